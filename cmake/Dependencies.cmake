@@ -1,0 +1,12 @@
+# Everything here comes from Debian packages (see scripts/packages.txt).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GLFW REQUIRED IMPORTED_TARGET glfw3)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
+find_package(Threads REQUIRED)
+if(QUARN_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(QUARN_BENCH)
+  find_package(benchmark QUIET)
+endif()

@@ -1,0 +1,97 @@
+# Helpers that keep each module's CMakeLists.txt to a line or two.
+#
+#   quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
+#       a static library from the *.cpp files of the current folder
+#   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY])
+#       a GoogleTest executable whose cases CTest runs; DISPLAY marks the
+#       ones that open a real window (they run under Xvfb)
+
+set(QUARN_OUTPUT_DIR ${PROJECT_BINARY_DIR}/bin)
+file(MAKE_DIRECTORY ${QUARN_OUTPUT_DIR})
+
+add_library(quarn_warnings INTERFACE)
+target_compile_options(quarn_warnings INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
+
+if(QUARN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(quarn_module name)
+  cmake_parse_arguments(M "" "LAYER" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE quarn_warnings ${M_PRIVATE_DEPS})
+  if(M_LAYER)
+    set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_${M_LAYER} ${name})
+  endif()
+endfunction()
+
+# Adds every <dir>/<module>/CMakeLists.txt.
+function(quarn_add_module_dirs dir)
+  file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  list(SORT lists)
+  foreach(l ${lists})
+    get_filename_component(d ${l} DIRECTORY)
+    add_subdirectory(${d})
+  endforeach()
+endfunction()
+
+# Adds every CMakeLists.txt below <dir> whose parent folder has none.
+function(quarn_add_subdirs dir)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir})
+  else()
+    quarn_add_module_dirs(${dir})
+  endif()
+endfunction()
+
+# One interface target per layer (framework, game, screens), linking its modules;
+# quarn_app links them all.
+function(quarn_finish_layers)
+  add_library(quarn_app INTERFACE)
+  foreach(layer framework game screens)
+    get_property(mods GLOBAL PROPERTY QUARN_LAYER_${layer})
+    add_library(${layer} INTERFACE)
+    target_link_libraries(${layer} INTERFACE ${mods})
+    target_link_libraries(quarn_app INTERFACE ${layer})
+  endforeach()
+  target_link_libraries(quarn_app INTERFACE platform)
+endfunction()
+
+function(quarn_test name)
+  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_warnings)
+  target_compile_definitions(${name} PRIVATE QUARN_BUILD_DIR="${PROJECT_BINARY_DIR}"
+                                             QUARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(T_DISPLAY)
+    set(label display)
+  else()
+    set(label headless)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# Fuzz targets (clang only): built with libFuzzer, collected under build/fuzz/.
+if(QUARN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "QUARN_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  add_custom_target(quarn_fuzzers)
+endif()
+
+function(quarn_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+  if(NOT QUARN_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_DEPS} quarn_warnings)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  add_dependencies(quarn_fuzzers ${name})
+endfunction()

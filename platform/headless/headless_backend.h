@@ -1,0 +1,87 @@
+// The headless backend: what tests drive instead of a window.
+//
+// A manual clock, scripted keys and pads, a record of every drawing call with
+// the state it was made in, images held as pixels in memory, an in-memory
+// state store and the real data folder (or one a test names).
+//
+// Typical use:
+//   HeadlessBackend backend;            // installs itself; uninstalls on destruction
+//   MyGame game; game.New();            // registers the application
+//   backend.Create();                   // OnCreate
+//   backend.Step(16);                   // clock +16 ms, one update tick, one frame
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+enum class DrawOp { Clear, FillRect, FillPolygon, Line, ImageFrame, ImageRegion, ImageRegionTransformed };
+
+struct DrawCall {
+    DrawOp op = DrawOp::Clear;
+    std::vector<float> args;  // the call's own arguments, in order (ints as floats)
+    Mat2D matrix;
+    int r = 255, g = 255, b = 255;
+    float alpha = 1.0f;
+    std::array<int, 4> clip{};  // x, y, w, h in window pixels
+    ImageHandle image;           // for the image operations
+};
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(int width = 1280, int height = 720);
+    ~HeadlessBackend() override;
+
+    // ---- driving the application ----
+    void Create();          // the create callback
+    void Tick();            // one update tick: OnUpdate, then press counts cleared
+    void Frame();           // one rendered frame: OnRender (or OnLoading)
+    void Step(int ms = 16); // AdvanceTime(ms), Tick(), Frame()
+    void Suspend();         // the suspend callback
+
+    // ---- clock ----
+    void SetTime(int ms);
+    void AdvanceTime(int ms);
+
+    // ---- scripted input (takes effect at once; presses count until the end of the tick) ----
+    void PressKey(int code);    // goes down: held, press count + 1
+    void ReleaseKey(int code);
+    void TapKey(int code);      // a press and release within one tick
+    void SetPadConnected(int port, bool connected);
+    void PressPadButton(int port, int button);
+    void ReleasePadButton(int port, int button);
+    void SetPadAxes(int port, float x, float y);
+    void ClearPresses();
+
+    // ---- drawing record ----
+    const std::vector<DrawCall>& Calls() const;
+    void ClearCalls();
+    // Draw calls a batching renderer would issue for the record: a new one
+    // whenever the texture (surface) changes between consecutive operations.
+    int BatchCount() const;
+
+    // ---- images ----
+    // Premultiplied RGBA bytes of a surface (w * h * 4), or null.
+    const std::vector<unsigned char>* SurfaceRGBA(SurfaceHandle s) const;
+    SurfaceHandle SurfaceOf(ImageHandle image) const;
+    int LiveImageCount() const;
+
+    // ---- state store and console ----
+    std::string storedText;   // what FetchStateText returns; StoreStateText replaces it
+    int storeCount = 0;
+    std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
+    bool quitRequested = false;         // QuitProgram throws HeadlessQuit after setting it
+
+    void SetDataFolder(const std::string& folder);
+
+    // (the overrides of every Backend operation follow here)
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// Thrown by QuitProgram under the headless backend, so tests can see the quit.
+struct HeadlessQuit {};

@@ -1,0 +1,195 @@
+// The 2D platform under the game: application loop, clock, drawing, images,
+// input state, data files and the state store.
+//
+// Everything above this layer calls only the free functions declared here. They
+// forward to the one installed Backend (see backend.h): the GLFW + OpenGL one for
+// play, or the headless one that tests drive. No header outside platform/ may
+// include GLFW, GL or stb.
+//
+// Conventions
+// - Texts are std::string; each char is one code unit (all game texts are ASCII).
+// - Coordinates: window (framebuffer) pixels, origin top-left, y down. The
+//   transform functions post-multiply (M := M * T), so the last one called
+//   applies to local coordinates first. Positive degrees turn +x toward +y.
+// - Colour is 0..255 per channel and modulates images; alpha is absolute 0..1.
+//   Both start at white / 1.0 and are never reset by the platform.
+// - Images are drawn at natural size (1 image pixel = 1 local unit) with their
+//   drawing handle on the given point. Every upload is premultiplied.
+// - Handles are small integers; 0 is "none". A stale or null handle is ignored.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---- handles and small value types -----------------------------------------
+
+struct ImageHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(ImageHandle, ImageHandle) = default;
+};
+
+struct SurfaceHandle {
+    int id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(SurfaceHandle, SurfaceHandle) = default;
+};
+
+// A 2D affine matrix: (x, y) -> (ix*x + jx*y + tx, iy*x + jy*y + ty).
+struct Mat2D {
+    float ix = 1, iy = 0, jx = 0, jy = 1, tx = 0, ty = 0;
+};
+
+// Pixels decoded from an image file: width * height * channels bytes, rows top
+// to bottom, straight (not premultiplied) colour. Empty on failure.
+struct DecodedPixels {
+    int width = 0;
+    int height = 0;
+    int channels = 0;  // 1 grey, 2 grey+alpha, 3 RGB, 4 RGBA
+    std::vector<std::uint8_t> bytes;
+    bool empty() const { return bytes.empty(); }
+};
+
+// ---- the application object -------------------------------------------------
+
+// The platform calls these from its main loop, all on one thread.
+class Application {
+public:
+    virtual ~Application() = default;
+    // Once, after the window has opened.
+    virtual void OnCreate() {}
+    // When the window is minimised or loses the focus (once per change).
+    virtual void OnSuspend() {}
+    // Once per update tick, at the rate set with SetUpdateFrequency.
+    virtual void OnUpdate() {}
+    // In place of OnRender while the platform itself is still loading (never, here).
+    virtual void OnLoading() {}
+    // Once per displayed frame.
+    virtual void OnRender() {}
+};
+
+// Registers the one application object; works before any window exists.
+void RegisterApplication(Application* app);
+Application* RegisteredApplication();
+
+// ---- clock and loop -----------------------------------------------------------
+
+int ElapsedMilliseconds();
+void SetUpdateFrequency(int ticksPerSecond);
+void EnableVerticalSync();
+// Ends the program at once; nothing is saved.
+[[noreturn]] void QuitProgram();
+
+// ---- screen and drawing state ------------------------------------------------
+
+int ScreenWidth();
+int ScreenHeight();
+// Clears the whole window, whatever the clip.
+void ClearScreen(int r, int g, int b);
+// Scissor in window pixels, top-left origin; the matrix does not apply.
+void SetClipRect(int x, int y, int w, int h);
+
+void PushTransform();
+void PopTransform();  // an empty stack is left alone
+void TranslateTransform(float x, float y);
+void ScaleTransform(float sx, float sy);
+void RotateTransform(float degrees);
+Mat2D CurrentTransform();
+
+void SetDrawColour(int r, int g, int b);
+void SetDrawAlpha(float a);
+float CurrentDrawAlpha();
+
+// ---- primitives (current matrix, colour and alpha) ---------------------------
+
+void FillRectangle(float x, float y, float w, float h);
+// A convex polygon from pointCount (x, y) pairs.
+void FillPolygon(const float* xy, int pointCount);
+// A line one local unit wide.
+void DrawLineSegment(float x1, float y1, float x2, float y2);
+
+// ---- images -------------------------------------------------------------------
+
+// Frame `frame` of a strip, its handle on (x, y).
+void DrawImageFrame(ImageHandle image, float x, float y, int frame);
+// A source rectangle in image pixels; the handle is relative to its top-left.
+void DrawImageRegion(ImageHandle image, float x, float y, int sx, int sy, int w, int h);
+// The same, rotated (degrees) and scaled about the handle.
+void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy, int w, int h,
+                                float rotationDeg, float scaleX, float scaleY);
+void SetImageHandle(ImageHandle image, float hx, float hy);
+int ImageFrameWidth(ImageHandle image);
+int ImageFrameHeight(ImageHandle image);
+int ImageFrameCount(ImageHandle image);
+
+// flags: 1 puts the drawing handle at the centre of each frame.
+constexpr int kImageCentreHandle = 1;
+
+// A plain PNG or JPEG of the data folder as a strip of frames; none on failure.
+ImageHandle LoadImageStrip(const std::string& path, int frames, int flags);
+// A blank, transparent surface; none when the size is not sane.
+SurfaceHandle CreateSurface(int w, int h);
+// A surface holding decoded pixels (1 to 4 channels), premultiplied on upload.
+SurfaceHandle SurfaceFromPixels(const DecodedPixels& pixels);
+int SurfaceWidth(SurfaceHandle surface);
+int SurfaceHeight(SurfaceHandle surface);
+// An image over a surface, frames side by side (frame width = width / frames).
+// Several images may share one surface.
+ImageHandle ImageFromSurface(int frames, int flags, SurfaceHandle surface);
+// Writes 0xAARRGGBB pixels into the area (x, y, w, h) of a surface, reading
+// argb[offset + row * pitch + col]; anything outside the array or the surface
+// is refused as a whole.
+void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb, std::size_t argbCount,
+                        int x, int y, int w, int h, int offset, int pitch);
+// Discards the image; its surface goes with the last image over it.
+void ReleaseImage(ImageHandle image);
+
+// Decodes a PNG or JPEG held in memory (no forced channel count). Refuses
+// absurd sizes. Empty result on any failure.
+DecodedPixels DecodeImageBytes(const std::uint8_t* data, std::size_t size);
+// Decodes a plain image file of the data folder as 4-channel RGBA.
+DecodedPixels DecodeImageFile(const std::string& path);
+
+// ---- input -------------------------------------------------------------------
+// Key codes 1..511: Windows virtual-key numbers for the keyboard (both shifts
+// 16, both controls 17), 1/2/3 for the left/right/middle mouse button, and
+// 256 + 32 * port + button for joystick buttons. Unknown codes: false / 0.
+
+bool KeyHeld(int code);
+// Times the key went down since the end of the previous update tick.
+int KeyPresses(int code);
+bool PadButtonHeld(int button, int port);
+int PadButtonPresses(int button, int port);
+// First stick of a port, -1..+1, x right, y up; exactly +-1 at full travel;
+// 0 for a port without a joystick.
+float PadAxisX(int port);
+float PadAxisY(int port);
+
+// ---- data folder and state store ---------------------------------------------
+
+// Maps a relative data path onto the data folder. Refuses (nullopt) empty,
+// absolute or escaping paths ("..", NUL); "\" counts as a separator.
+std::optional<std::string> ResolveDataPath(const std::string& path);
+// The bytes of a data file; nullopt when missing, refused or too large.
+std::optional<std::vector<std::uint8_t>> OpenDataFileBytes(const std::string& path);
+// The whole text of a data file; "" when missing.
+std::string ReadDataTextFile(const std::string& path);
+// The stored text, "" when none was stored.
+std::string FetchStateText();
+// Replaces the stored text as a whole (atomically; on failure the old text stays).
+void StoreStateText(const std::string& text);
+
+// ---- console, errors and text helpers ----------------------------------------
+
+// One line on stdout.
+void DebugLog(const std::string& text);
+// Prints the message on stderr and ends the program with status 1.
+[[noreturn]] void FatalError(const std::string& message);
+// Decimal number at the start of a text, as C's atoi reads it (leading blanks
+// and a sign, at most the first 63 units, no digits -> 0), saturated to int32.
+int TextToInt(const std::string& text);
+// The text without units <= 32 at either end.
+std::string TextTrim(const std::string& text);
