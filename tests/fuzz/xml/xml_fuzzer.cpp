@@ -1,0 +1,20 @@
+// Any text must parse or fail cleanly; a tree that parses must export to a text
+// that parses again into the same tree.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "framework/xml/xml_parser.h"
+#include "platform/headless/headless_backend.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static HeadlessBackend* backend = new HeadlessBackend();
+    backend->logLines.clear();
+    XMLParser parser(std::string(reinterpret_cast<const char*>(data), size));
+    if (!parser.GetRoot()) return 0;
+    std::string text = parser.GetRoot()->Export();
+    XMLParser again(text);
+    if (!again.GetRoot() || again.GetRoot()->Export() != text) std::abort();
+    return 0;
+}
