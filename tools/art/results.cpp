@@ -1,0 +1,77 @@
+// The results screen: background (wider than the screen: it scrolls), the
+// portrait divider and the winner's speech bubble.
+#include <cmath>
+
+#include "tools/art/art_util.h"
+#include "tools/art/inventory.h"
+#include "tools/art/palette.h"
+
+namespace art {
+
+using namespace pal;
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// A treasure vault: rays from the middle, heaps of gold along the floor.
+Canvas ResultsBg() {
+    Canvas c(840, 360);
+    c.VGradient(0, 0, 840, 360, Rgb(70, 40, 70), Rgb(30, 18, 36), 10);
+    for (int k = 0; k < 24; ++k) {
+        if (k % 2) continue;
+        float a0 = k * 2 * kPi / 24, a1 = (k + 1) * 2 * kPi / 24;
+        c.FillPolygon({{420, 170},
+                       {420 + 700 * std::cos(a0), 170 + 700 * std::sin(a0)},
+                       {420 + 700 * std::cos(a1), 170 + 700 * std::sin(a1)}},
+                      WithAlpha(kGold1, 22));
+    }
+    for (int x = -20; x < 860; x += 50) {  // coin heaps
+        float h = 18 + static_cast<float>(Scatter(static_cast<std::uint32_t>(x + 40)) % 20);
+        c.FillEllipse(x + 25, 360, 45, h, kGold3);
+        c.FillEllipse(x + 25, 362, 38, h - 4, kGold2);
+    }
+    for (int i = 0; i < 90; ++i) {
+        std::uint32_t v = Scatter(static_cast<std::uint32_t>(i) + 3000);
+        int x = static_cast<int>(v % 840), y = 330 + static_cast<int>((v >> 12) % 30);
+        c.FillEllipse(x, y, 3, 2, kGold1);
+        c.Put(x - 1, y - 1, kPaper);
+    }
+    return c;
+}
+
+Canvas VertBar() {
+    Canvas c(12, 360);
+    c.FillRect(0, 0, 12, 360, kInk);
+    c.FillRect(1, 0, 10, 360, kGold3);
+    c.FillRect(3, 0, 6, 360, kGold2);
+    c.FillRect(4, 0, 2, 360, kGold1);
+    for (int y = 20; y < 360; y += 40) {
+        c.FillRect(1, y, 10, 4, kGold1);
+        c.FillRect(1, y + 4, 10, 1, kInk);
+    }
+    return c;
+}
+
+// A paper speech bubble, its tail pointing right.
+Canvas Dialog() {
+    Canvas c(400, 90);
+    Canvas b(400, 90);
+    b.FillEllipse(195, 40, 192, 38, kPaper);
+    b.FillRect(20, 10, 350, 60, kPaper);
+    b.FillEllipse(195, 42, 170, 30, kWhite);
+    b.FillPolygon({{330, 60}, {398, 88}, {300, 72}}, kPaper);
+    b.Outline(kInk);
+    c.Blit(b, 0, 0);
+    return c;
+}
+
+}  // namespace
+
+void AddResultsImages(std::vector<ImageSpec>& out) {
+    out.push_back({"results_bg.png", 0, 0, 0, {}, ResultsBg});
+    out.push_back({"vertbar.png", 0, 0, 0, {}, VertBar});
+    out.push_back({"chardialog.png", 0, 0, 0, {}, Dialog});
+}
+
+}  // namespace art

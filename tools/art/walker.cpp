@@ -1,0 +1,279 @@
+#include "tools/art/walker.h"
+
+#include <cmath>
+
+#include "tools/art/palette.h"
+
+namespace art {
+
+using namespace pal;
+
+namespace {
+
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+// Hats sit on a head whose centre is (hx, hy); side = true draws the profile.
+void DrawHat(Canvas& c, const Look& l, int hx, int hy, bool side, bool back) {
+    switch (l.who) {
+        case Who::kJill:
+            c.FillEllipse(hx + 0.5f, hy - 4.5f, 10.5f, 2.2f, l.hatShade);  // brim
+            c.FillRect(hx - 6, hy - 11, 13, 6, l.hat);                     // crown
+            c.FillRect(hx - 5, hy - 12, 11, 1, l.hat);
+            c.FillRect(hx - 1, hy - 12, 2, 2, l.hatShade);  // the crease
+            c.FillRect(hx - 6, hy - 7, 13, 2, l.band);
+            break;
+        case Who::kCapn: {
+            // Tricorn: a wide dark wedge, gold trim, a skull badge on the front.
+            std::vector<Pt> brim = {{hx - 12.f, hy - 5.f},  {hx - 7.f, hy - 15.f},
+                                    {hx + 0.5f, hy - 12.f}, {hx + 8.f, hy - 15.f},
+                                    {hx + 13.f, hy - 5.f},  {hx + 0.5f, hy - 7.f}};
+            c.FillPolygon(brim, l.hat);
+            c.FillRect(hx - 7, hy - 13, 15, 7, l.hat);
+            c.Line(hx - 12, hy - 5, hx + 0, hy - 7, l.band);
+            c.Line(hx + 1, hy - 7, hx + 13, hy - 5, l.band);
+            if (!back && !side) {
+                c.FillRect(hx - 1, hy - 12, 3, 3, kPaper);
+                c.Put(hx - 1, hy - 11, l.hat);
+                c.Put(hx + 1, hy - 11, l.hat);
+            } else if (side) {
+                c.FillRect(hx + 3, hy - 12, 2, 3, kPaper);
+            }
+            break;
+        }
+        case Who::kThief:
+            c.FillEllipse(hx + 0.5f, hy - 5.5f, 9.5f, 1.8f, l.hatShade);
+            c.FillRect(hx - 5, hy - 13, 11, 8, l.hat);
+            c.FillRect(hx - 5, hy - 8, 11, 2, l.band);
+            c.FillRect(hx - 4, hy - 12, 1, 3, Rgb(70, 66, 90));  // sheen
+            break;
+    }
+}
+
+void DrawFaceFront(Canvas& c, const Look& l, int hx, int hy) {
+    c.FillEllipse(hx + 0.5f, hy + 0.5f, 7.5f, 7.0f, l.skin);
+    c.FillRect(hx - 6, hy + 4, 13, 2, l.skinShade);
+    c.FillEllipse(hx + 0.5f, hy + 0.5f, 7.5f, 6.0f, l.skin);
+    // Hair framing the face.
+    switch (l.who) {
+        case Who::kJill:
+            c.FillRect(hx - 7, hy - 5, 15, 3, l.hair);
+            c.FillRect(hx - 8, hy - 3, 2, 8, l.hair);
+            c.FillRect(hx + 7, hy - 3, 2, 8, l.hair);
+            break;
+        case Who::kCapn:
+            c.FillRect(hx - 7, hy - 5, 15, 2, l.hair);
+            // Beard hangs below the chin.
+            c.FillEllipse(hx + 0.5f, hy + 6.5f, 6.5f, 4.5f, l.hair);
+            c.FillRect(hx - 2, hy + 4, 5, 1, kInk);  // mouth in the beard
+            break;
+        case Who::kThief:
+            c.FillRect(hx - 7, hy - 5, 15, 3, l.hair);
+            c.FillRect(hx - 7, hy - 2, 2, 3, l.hair);
+            c.FillRect(hx + 6, hy - 2, 2, 3, l.hair);
+            // The white domino mask.
+            c.FillRect(hx - 6, hy - 1, 13, 4, kWhite);
+            break;
+    }
+    // Eyes: two dark columns with a light glint.
+    c.FillRect(hx - 4, hy, 2, 3, kInk);
+    c.FillRect(hx + 3, hy, 2, 3, kInk);
+    c.Put(hx - 4, hy, kWhite);
+    c.Put(hx + 3, hy, kWhite);
+    if (l.who == Who::kThief) c.StrokeEllipse(hx + 4, hy + 1.5f, 2.5f, 2.5f, kGold1);  // monocle
+    if (l.who == Who::kJill) {
+        c.Put(hx - 5, hy + 4, kRed1);
+        c.Put(hx + 6, hy + 4, kRed1);
+        c.FillRect(hx - 1, hy + 4, 3, 1, l.skinShade);
+    }
+    if (l.who == Who::kThief) c.FillRect(hx - 1, hy + 5, 3, 1, l.skinShade);
+}
+
+void DrawHeadBack(Canvas& c, const Look& l, int hx, int hy) {
+    c.FillEllipse(hx + 0.5f, hy + 0.5f, 7.5f, 7.0f, l.hair);
+    c.FillRect(hx - 7, hy + 3, 15, 2, l.hairShade);
+    c.FillEllipse(hx + 0.5f, hy, 7.0f, 6.0f, l.hair);
+    if (l.who == Who::kJill) {  // ponytail
+        c.FillRect(hx - 1, hy + 5, 3, 5, l.hair);
+        c.FillRect(hx - 1, hy + 5, 3, 1, l.band);
+    }
+    if (l.who == Who::kThief) c.FillRect(hx - 6, hy + 1, 13, 1, kWhite);  // the mask's ribbon
+}
+
+void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
+    c.FillEllipse(hx + 0.5f, hy + 0.5f, 7.0f, 7.0f, l.skin);
+    // Hair at the back of the head (left side when facing right).
+    c.FillEllipse(hx - 2.5f, hy - 0.5f, 5.0f, 6.0f, l.hair);
+    c.FillRect(hx - 5, hy - 6, 11, 3, l.hair);
+    c.FillRect(hx + 6, hy + 1, 2, 2, l.skin);  // nose
+    c.FillRect(hx + 3, hy, 2, 3, kInk);        // eye
+    c.Put(hx + 3, hy, kWhite);
+    c.FillRect(hx - 2, hy + 1, 2, 3, l.skinShade);  // ear
+    switch (l.who) {
+        case Who::kJill:
+            c.FillRect(hx - 8, hy + 1, 3, 6, l.hair);  // ponytail
+            c.FillRect(hx - 7, hy + 1, 2, 1, l.band);
+            c.Put(hx + 5, hy + 4, kRed1);
+            break;
+        case Who::kCapn:
+            c.FillEllipse(hx + 3.5f, hy + 6.0f, 5.0f, 4.0f, l.hair);  // beard
+            break;
+        case Who::kThief:
+            c.FillRect(hx + 1, hy - 1, 7, 4, kWhite);  // mask
+            c.FillRect(hx + 3, hy, 2, 3, kInk);
+            c.StrokeEllipse(hx + 4, hy + 1.5f, 2.5f, 2.5f, kGold1);
+            break;
+    }
+}
+
+// Body in front or back view; b = bottom row.
+void DrawBodyFront(Canvas& c, const Look& l, int b, float step, int bob, bool back) {
+    int liftL = step > 0 ? Round(2.4f * step) : 0;
+    int liftR = step < 0 ? Round(-2.4f * step) : 0;
+    int hip = b - 8;
+    bool capn = l.who == Who::kCapn;
+    // Legs with boots; the captain has a peg on his left.
+    for (int side = 0; side < 2; ++side) {
+        int x = side == 0 ? 12 : 17;
+        int lift = side == 0 ? liftL : liftR;
+        int foot = b - lift;
+        bool peg = capn && side == 0;
+        if (peg) {
+            c.FillRect(x + 1, hip, 2, foot - hip + 1, kBrown2);
+        } else {
+            c.FillRect(x, hip, 3, foot - hip - 1, l.legs);
+            c.FillRect(x - (side == 0 ? 1 : 0), foot - 2, 4, 3, l.boots);
+        }
+    }
+    int top = b - 17 + bob;
+    // Cape behind the thief's shoulders.
+    if (l.who == Who::kThief) {
+        c.FillPolygon(
+            {{9.f, float(top)}, {23.f, float(top)}, {26.f, float(b - 4)}, {6.f, float(b - 4)}},
+            back ? l.band : l.topShade);
+        if (!back) c.FillRect(8, b - 6, 16, 2, kRed2);
+    }
+    // Torso (longer coat for the captain).
+    int coatBottom = capn ? b - 4 : hip;
+    c.FillRect(10, top, 12, coatBottom - top + 1, l.top);
+    c.FillRect(10, top, 2, coatBottom - top + 1, l.topShade);
+    c.FillRect(20, top, 2, coatBottom - top + 1, l.topShade);
+    if (capn) c.FillRect(9, coatBottom - 4, 14, 5, l.top);
+    // Shorts / trousers top.
+    if (!capn) c.FillRect(11, hip - 2, 10, 3, l.legs);
+    if (!back) {
+        switch (l.who) {
+            case Who::kJill:
+                c.Line(11, top, 20, hip - 3, l.boots);  // satchel strap
+                c.FillRect(12, top, 8, 2, l.trim);      // neckerchief
+                c.FillRect(11, hip - 3, 10, 1, l.boots);
+                break;
+            case Who::kCapn:
+                c.FillRect(15, top, 2, coatBottom - top, l.trim);
+                for (int y = top + 2; y < coatBottom - 2; y += 3) {
+                    c.Put(13, y, l.trim);
+                    c.Put(18, y, l.trim);
+                }
+                break;
+            case Who::kThief:
+                c.FillRect(14, top, 4, hip - top - 2, kWhite);
+                c.FillRect(14, top, 4, 1, kRed1);  // bow tie
+                break;
+        }
+    } else if (l.who == Who::kJill) {
+        c.FillRect(18, top + 3, 5, 5, l.boots);  // satchel from behind
+    }
+    // Arms swing against the legs.
+    int swing = Round(1.5f * step);
+    Rgba sleeve = l.who == Who::kJill ? l.topShade : l.top;
+    Rgba hand = l.who == Who::kThief ? kWhite : l.skin;
+    c.FillRect(7, top + 1 + swing, 3, 6, sleeve);
+    c.FillRect(7, top + 7 + swing, 3, 2, hand);
+    c.FillRect(22, top + 1 - swing, 3, 6, sleeve);
+    c.FillRect(22, top + 7 - swing, 3, 2, hand);
+}
+
+void DrawBodySide(Canvas& c, const Look& l, int b, float step, int bob) {
+    int hip = b - 8;
+    int top = b - 17 + bob;
+    bool capn = l.who == Who::kCapn;
+    int stride = Round(3.5f * step);
+    // Back leg first, darker.
+    auto leg = [&](int footX, Rgba shade, bool peg) {
+        int hx = 16;
+        int lift = std::abs(footX - 0) > 2 ? 0 : 1;
+        if (peg) {
+            c.Line(hx, hip, hx + footX, b - lift, kBrown2);
+            c.Line(hx + 1, hip, hx + footX + 1, b - lift, kBrown3);
+            return;
+        }
+        for (int w = 0; w < 3; ++w)
+            c.Line(hx - 1 + w, hip, hx - 1 + w + footX, b - 2 - lift, shade);
+        c.FillRect(hx + footX - 1, b - 2 - lift, 5, 3, l.boots);
+    };
+    Rgba dark = Mix(l.legs, kInk, 0.35f);
+    leg(-stride, dark, false);
+    if (l.who == Who::kThief) {  // cape flows behind
+        c.FillPolygon(
+            {{14.f, float(top)}, {19.f, float(top)}, {13.f, float(b - 4)}, {6.f, float(b - 5)}},
+            l.band);
+    }
+    // Back arm.
+    c.FillRect(15 + Round(-2.0f * step), top + 2, 3, 7, Mix(l.top, kInk, 0.3f));
+    int coatBottom = capn ? b - 4 : hip;
+    c.FillRect(12, top, 9, coatBottom - top + 1, l.top);
+    c.FillRect(12, top, 2, coatBottom - top + 1, l.topShade);
+    if (!capn) c.FillRect(12, hip - 2, 9, 3, l.legs);
+    leg(stride, l.legs, capn);
+    switch (l.who) {
+        case Who::kJill:
+            c.FillRect(16, top, 5, 2, l.trim);
+            c.FillRect(10, top + 5, 4, 5, l.boots);  // satchel
+            break;
+        case Who::kCapn:
+            c.FillRect(19, top, 2, coatBottom - top, l.trim);
+            c.FillRect(10, coatBottom - 5, 4, 6, l.top);  // coat tail
+            break;
+        case Who::kThief:
+            c.FillRect(18, top, 3, hip - top - 2, kWhite);
+            c.Put(20, top, kRed1);
+            break;
+    }
+    // Front arm swings opposite to the front leg.
+    int ax = 15 + Round(2.0f * step);
+    Rgba hand = l.who == Who::kThief ? kWhite : l.skin;
+    c.FillRect(ax, top + 2, 3, 6, l.who == Who::kJill ? l.topShade : l.top);
+    c.FillRect(ax, top + 8, 3, 2, hand);
+}
+
+}  // namespace
+
+Canvas DrawWalkFrame(const Look& look, Facing facing, float step) {
+    const int h = look.frameH;
+    const int b = h - 1;
+    int bob = std::fabs(step) < 0.5f ? -1 : 0;
+    Canvas c(32, h);
+    bool side = facing == Facing::kRight || facing == Facing::kLeft;
+    int hx = side ? 16 : 15, hy = b - 24 + bob;
+    if (side) {
+        DrawBodySide(c, look, b, step, bob);
+        DrawHeadSide(c, look, hx, hy);
+    } else {
+        bool back = facing == Facing::kUp;
+        DrawBodyFront(c, look, b, step, bob, back);
+        if (back)
+            DrawHeadBack(c, look, hx, hy);
+        else
+            DrawFaceFront(c, look, hx, hy);
+        if (!back && look.who == Who::kCapn) {  // beard over the collar
+            c.FillEllipse(hx + 0.5f, hy + 7.5f, 5.5f, 3.5f, look.hair);
+            c.FillRect(hx - 2, hy + 4, 5, 1, kInk);
+        }
+    }
+    DrawHat(c, look, hx, hy, side, facing == Facing::kUp);
+    c.Outline(kInk);
+    return facing == Facing::kLeft ? c.Mirrored() : c;
+}
+
+}  // namespace art
