@@ -12,14 +12,18 @@
 #include "framework/input/device_input_mapping.h"
 #include "framework/input/input_hardware.h"
 #include "framework/input/input_mapping.h"
+#include "framework/menu/menu_player.h"
 
 class CharProfile;
 class PlayerStageData;
 
-class PlayerData : public Object {
+class PlayerData : public Object, public MenuPlayer {
   public:
     // Counts the player: the first one made is player 1, the second player 2.
     PlayerData();
+
+    // The option menus follow the player's current mapping.
+    InputMapping* GetMenuInputMapping() override { return inputMapping.get(); }
 
     std::int32_t GetPlayerNumber() const { return playerNumber; }
     void ResetMatchCounters();

@@ -1,0 +1,31 @@
+// A named unit of per-tick work that belongs to a stage and can be stopped.
+#pragma once
+
+#include <string>
+
+#include "framework/app/interfaces.h"
+
+class Cog : public Object, public Resource, public Updateable {
+  public:
+    bool active = false;
+    std::string name;
+
+    Cog() = default;
+    Cog(const Cog&) = delete;
+    Cog& operator=(const Cog&) = delete;
+
+    Cog* New(const std::string& cogName);
+    Cog* New();
+
+    // Called to switch the cog off; timers also rewind.
+    virtual void Stop();
+
+    const std::string& GetName() const { return name; }
+    bool IsActive() override { return active; }
+    void Update(int ms) override {}
+    void Free() override {}
+
+    // Leaves the cog stack of the current stage (the first occurrence). The
+    // stage keeps owning the cog, so it may call this from its own Update.
+    void RemoveFromStage();
+};

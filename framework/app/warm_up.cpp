@@ -1,0 +1,13 @@
+#include "framework/app/warm_up.h"
+
+namespace {
+WarmUpFunction warmUp = nullptr;
+}
+
+void SetWarmUpFunction(WarmUpFunction function) {
+    warmUp = function;
+}
+
+void WarmUpTextures() {
+    if (warmUp) warmUp();
+}

@@ -1,0 +1,7 @@
+#include "framework/display/empty_gdo_container.h"
+
+EmptyGDOContainer* EmptyGDOContainer::New() {
+    GDO::New();
+    cullingOff = true;
+    return this;
+}

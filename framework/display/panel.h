@@ -1,0 +1,37 @@
+// A container that opens and closes by stretching its content vertically from
+// nothing to full height with a springy tween. The pause menu, the input
+// configuration, the statistics and the lock notices are panels.
+#pragma once
+
+#include <memory>
+
+#include "framework/display/empty_gdo_container.h"
+#include "framework/tween/tween.h"
+
+class Panel : public EmptyGDOContainer {
+  public:
+    // Drives scale.y; its events stay off.
+    Tween tween;
+    // From an animated Show or Hide until the update after its tween stopped.
+    bool animating = false;
+    // The one content object, also a child (owned by the child list).
+    GDO* content = nullptr;
+
+    // Starts closed: invisible, disabled, scale.y 0. A null content is allowed.
+    Panel* New(std::unique_ptr<GDO> newContent);
+
+    // Opens the panel, at once or with the 300 ms stretch.
+    virtual void Show(bool instant);
+    // Closes the panel; the update that sees the closed scale hides and disables it.
+    virtual void Hide(bool instant);
+
+    // The content's size; 0 without content.
+    float Width() override;
+    float Height() override;
+
+    bool IsAnimating() const { return animating; }
+    bool IsShown() const { return visible; }
+
+    // Only while enabled: the children, then the stretch.
+    void Update(int ms) override;
+};

@@ -1,0 +1,199 @@
+// The stage's load steps, update walk, drawing through windows and release.
+#include <string>
+
+#include "framework/app/timer.h"
+#include "framework/display/rectangle_gdo.h"
+#include "tests/framework/app/core_fixture.h"
+
+namespace {
+
+// Logs its updates; may leave the stack or draw when asked.
+class LogCog : public Cog {
+  public:
+    std::string* log;
+    bool leaveOnUpdate = false;
+    LogCog(std::string* l) : log(l) {}
+    void Update(int ms) override {
+        *log += name;
+        if (leaveOnUpdate) {
+            RemoveFromStage();
+            *log += "-";  // still alive after leaving
+        }
+    }
+};
+
+class DrawingCog : public Cog, public Drawable {
+  public:
+    bool shown = true;
+    bool IsVisible() override { return shown; }
+    void Draw() override { DrawLineSegment(0, 0, 1, 1); }
+};
+
+TEST(StageLoadTest, ProgressPerStep) {
+    HeadlessBackend backend;
+    ProbeStage stage;
+    stage.New(0);
+    EXPECT_EQ(stage.Load(), 100);
+    EXPECT_TRUE(stage.stepsRun.empty());
+    ProbeStage three;
+    three.New(3);
+    EXPECT_EQ(three.Load(), 33);
+    EXPECT_EQ(three.Load(), 66);
+    EXPECT_EQ(three.Load(), 100);
+    EXPECT_EQ(three.Load(), 100);
+    EXPECT_EQ(three.stepsRun, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(StageNewTest, MainWindowCoversTheWindow) {
+    HeadlessBackend backend(1281, 721);
+    Stage stage;
+    stage.New(0);
+    ASSERT_EQ(stage.windows.size(), 1u);
+    EXPECT_EQ(stage.windows[0].get(), stage.GetMainWindow());
+    EXPECT_EQ(stage.GetMainWindow()->Width(), 1281);
+    EXPECT_EQ(stage.GetMainWindow()->position.x, 640);
+    EXPECT_EQ(stage.GetMainWindow()->position.y, 360);
+    EXPECT_EQ(stage.GetRoot()->name, "_STAGE");
+    EXPECT_TRUE(stage.GetRoot()->cullingOff);
+}
+
+using CogWalkTest = RunningGameTest;
+
+TEST_F(CogWalkTest, ActiveCogsRunInPushOrder) {
+    std::string log;
+    for (const char* n : {"A", "B", "C"}) stage->AddCog(std::make_unique<LogCog>(&log))->New(n);
+    stage->cogs[1]->active = false;
+    backend.Step(16);
+    EXPECT_EQ(log, "AC");
+    stage->cogs[1]->active = true;
+    backend.Step(16);
+    EXPECT_EQ(log, "ACABC");
+}
+
+TEST_F(CogWalkTest, ACogLeavingDuringThePassSkipsTheOneBehindIt) {
+    std::string log;
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("A");
+    auto* leaver = stage->AddCog(std::make_unique<LogCog>(&log));
+    leaver->New("B");
+    leaver->leaveOnUpdate = true;
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("C");
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("D");
+    backend.Step(16);
+    EXPECT_EQ(log, "AB-D");  // C moved into B's position, already passed
+    log.clear();
+    backend.Step(16);
+    EXPECT_EQ(log, "ACD");
+    EXPECT_EQ(stage->FindCog("B"), nullptr);
+    EXPECT_TRUE(stage->PushCog(leaver));  // still owned: may come back
+    EXPECT_EQ(stage->FindCog("B"), leaver);
+    Cog stranger;
+    EXPECT_FALSE(stage->PushCog(&stranger));
+}
+
+TEST_F(CogWalkTest, ATimerFiringMidStackLeavesInThatPass) {
+    std::string log;
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("A");
+    auto* timer = stage->AddCog(std::make_unique<Timer>());
+    timer->New("T", 16, false, nullptr);
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("C");
+    backend.Step(16);
+    EXPECT_EQ(log, "A");
+    EXPECT_EQ(timer->fireCount, 1);
+    EXPECT_EQ(stage->cogs.size(), 2u);
+    backend.Step(16);
+    EXPECT_EQ(log, "AAC");
+    EXPECT_EQ(timer->fireCount, 1);
+}
+
+TEST_F(CogWalkTest, FindCogReturnsTheEarliest) {
+    std::string log;
+    auto* first = stage->AddCog(std::make_unique<LogCog>(&log));
+    first->New("SAME");
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("SAME");
+    EXPECT_EQ(stage->FindCog("SAME"), first);
+    EXPECT_EQ(stage->FindCog("SAM"), nullptr);
+}
+
+TEST_F(CogWalkTest, RootAndWindowsUpdateBeforeCogs) {
+    class Mark : public GDO {
+      public:
+        std::string* log;
+        void Update(int) override { *log += "R"; }
+    };
+    std::string log;
+    auto* mark = stage->GetRoot()->AddChild(std::make_unique<Mark>());
+    mark->New();
+    mark->log = &log;
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("c");
+    backend.Step(16);
+    EXPECT_EQ(log, "Rc");
+    stage->GetRoot()->enabled = false;
+    backend.Step(16);
+    EXPECT_EQ(log, "Rcc");
+}
+
+class StageRenderTest : public CoreTest {
+  protected:
+    Stage stage;
+    void SetUp() override {
+        CoreTest::SetUp();
+        stage.New(0);
+        stage.GetRoot()->AddChild(std::make_unique<RectangleGDO>())->New(8, 8, false);
+    }
+    int Count(DrawOp op) {
+        int n = 0;
+        for (const DrawCall& c : backend.Calls()) n += c.op == op;
+        return n;
+    }
+};
+
+TEST_F(StageRenderTest, EveryVisibleWindowDrawsTheTreeAndTheDrawableCogs) {
+    auto* cog = stage.AddCog(std::make_unique<DrawingCog>());
+    cog->New();
+    auto second = std::make_unique<Window>();
+    second->New(100, 100);
+    Window* secondWindow = second.get();
+    stage.AddWindow(std::move(second));
+    stage.Render();
+    EXPECT_EQ(Count(DrawOp::FillRect), 2);
+    EXPECT_EQ(Count(DrawOp::Line), 2);
+
+    backend.ClearCalls();
+    cog->shown = false;
+    secondWindow->visible = false;  // skipped with the cogs drawn through it
+    stage.Render();
+    EXPECT_EQ(Count(DrawOp::FillRect), 1);
+    EXPECT_EQ(Count(DrawOp::Line), 0);
+}
+
+TEST_F(StageRenderTest, AnOverlayIsDrawnOnceWithoutACamera) {
+    stage.GetMainWindow()->camera.Set(100, 100);
+    auto overlay = std::make_unique<EmptyGDOContainer>();
+    overlay->New();
+    overlay->AddChild(std::make_unique<RectangleGDO>())->New(2, 2, true);
+    stage.AddWindow(std::move(overlay));
+    stage.Render();
+    ASSERT_EQ(Count(DrawOp::Line), 4);
+    for (const DrawCall& c : backend.Calls()) {
+        if (c.op == DrawOp::Line) {
+            EXPECT_FLOAT_EQ(c.matrix.tx, 0);
+        }
+    }
+}
+
+TEST_F(StageRenderTest, FreeReleasesTreeAndCogsOnce) {
+    class FreeCog : public Cog {
+      public:
+        int frees = 0;
+        void Free() override { ++frees; }
+    };
+    auto* cog = stage.AddCog(std::make_unique<FreeCog>());
+    stage.Free();
+    EXPECT_EQ(stage.GetRoot()->ChildCount(), 0);
+    EXPECT_TRUE(stage.cogs.empty());
+    EXPECT_EQ(cog->frees, 1);
+    stage.Free();
+    EXPECT_EQ(cog->frees, 1);
+}
+
+}  // namespace
