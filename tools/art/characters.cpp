@@ -10,8 +10,6 @@ namespace art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
 // Walk sheets are six frames wide. A row of six walking frames is one full
 // stride; the captain's side views have two frames and his front and back
 // views three (played 0, 1, 2, 1).
@@ -22,16 +20,18 @@ Canvas WalkSheet(const Look& l) {
         auto put = [&](int index, Canvas frame) {
             sheet.Blit(frame, (index % 6) * 32, (index / 6) * h);
         };
-        put(0, DrawWalkFrame(l, Facing::kRight, 1.0f));
-        put(1, DrawWalkFrame(l, Facing::kRight, -1.0f));
-        put(2, DrawWalkFrame(l, Facing::kLeft, 1.0f));
-        put(3, DrawWalkFrame(l, Facing::kLeft, -1.0f));
-        put(4, DrawWalkFrame(l, Facing::kUp, 1.0f));
-        put(5, DrawWalkFrame(l, Facing::kUp, 0.0f));
-        put(6, DrawWalkFrame(l, Facing::kUp, -1.0f));
-        put(7, DrawWalkFrame(l, Facing::kDown, 1.0f));
-        put(8, DrawWalkFrame(l, Facing::kDown, 0.0f));
-        put(9, DrawWalkFrame(l, Facing::kDown, -1.0f));
+        // Side views: the two contact poses; front and back: a foot up,
+        // standing, the other foot up.
+        put(0, DrawWalkFrame(l, Facing::kRight, 0.0f));
+        put(1, DrawWalkFrame(l, Facing::kRight, 0.5f));
+        put(2, DrawWalkFrame(l, Facing::kLeft, 0.0f));
+        put(3, DrawWalkFrame(l, Facing::kLeft, 0.5f));
+        put(4, DrawWalkFrame(l, Facing::kUp, 0.25f));
+        put(5, DrawWalkFrame(l, Facing::kUp, -1.0f));
+        put(6, DrawWalkFrame(l, Facing::kUp, 0.75f));
+        put(7, DrawWalkFrame(l, Facing::kDown, 0.25f));
+        put(8, DrawWalkFrame(l, Facing::kDown, -1.0f));
+        put(9, DrawWalkFrame(l, Facing::kDown, 0.75f));
         return sheet;
     }
     // Rows: down, right, then left/up for the adventurer, up/left for the thief.
@@ -40,7 +40,7 @@ Canvas WalkSheet(const Look& l) {
     Canvas sheet(192, 4 * h);
     for (int row = 0; row < 4; ++row)
         for (int f = 0; f < 6; ++f)
-            sheet.Blit(DrawWalkFrame(l, rows[row], std::sin(2 * kPi * f / 6)), f * 32, row * h);
+            sheet.Blit(DrawWalkFrame(l, rows[row], (f + 0.5f) / 6), f * 32, row * h);
     return sheet;
 }
 

@@ -62,13 +62,19 @@ Canvas StatusFx() {
     Canvas c(128, 16);
     // 0, 1: confusion — stars circling; 2, 3: slowness — a snail.
     for (int f = 0; f < 2; ++f) {
+        // Stars orbit the head: the near ones (lower on the ring) are larger.
         Canvas t(32, 16);
+        Canvas ring(32, 16);
+        ring.StrokeEllipse(16, 8, 12, 4.5f, WithAlpha(kPaper, 110));
         for (int k = 0; k < 3; ++k) {
             float a = k * 2 * kPi / 3 + f * kPi / 3;
-            Sparkle(t, static_cast<int>(16 + 10 * std::cos(a)),
-                    static_cast<int>(8 + 4 * std::sin(a)), 3, kGold1, kGold2);
+            int r = std::sin(a) > 0.2f ? 3 : 2;
+            Sparkle(t, static_cast<int>(16 + 11 * std::cos(a)),
+                    static_cast<int>(8 + 4 * std::sin(a)), r, kGold1, kGold2);
         }
         t.Outline(kInk);
+        ring.Blit(t, 0, 0);
+        t = ring;
         c.Blit(t, f * 32, 0);
     }
     for (int f = 0; f < 2; ++f) {

@@ -34,7 +34,7 @@ Canvas WallTile(int mask) {
     for (int y = 0; y < faceTop; ++y)
         for (int x = 0; x < 32; ++x) {
             int g = Grain(x, y, 1);
-            Rgba c = g < 40 ? kStone2 : g > 235 ? Mix(kStone1, kWhite, 0.25f) : kStone1;
+            Rgba c = g < 14 ? kStone2 : g > 246 ? Mix(kStone1, kWhite, 0.25f) : kStone1;
             // Flagstones on the top face, 16 px apart.
             if ((y & 15) == 15 || ((x + ((y >> 4) & 1) * 8) & 15) == 15)
                 c = Mix(kStone1, kStone3, 0.45f);
@@ -45,7 +45,7 @@ Canvas WallTile(int mask) {
             int row = (y - faceTop) / 5;
             bool joint = (y - faceTop) % 5 == 4 || ((x + row * 6) % 12) == 0;
             t.Put(x, y,
-                  joint ? kStone4 : (Grain(x, y, 2) < 50 ? Mix(kStone3, kStone4, 0.4f) : kStone3));
+                  joint ? kStone4 : (Grain(x, y, 2) < 20 ? Mix(kStone3, kStone4, 0.4f) : kStone3));
         }
     if (!down) t.FillRect(0, faceTop, 32, 1, kStone4);  // the edge between top and face
     if (!up) {
@@ -82,7 +82,7 @@ Canvas FloorTile(int kind) {
             int g = Grain(x, y, 7 + kind);
             Rgba c;
             if (kind == 0) {  // packed sand
-                c = g < 30 ? kSand2 : g > 240 ? Mix(kSand1, kWhite, 0.3f) : kSand1;
+                c = g < 16 ? kSand2 : g > 248 ? Mix(kSand1, kWhite, 0.3f) : kSand1;
                 if (((x + y * 3) & 31) == 0 && g > 120) c = kSand3;
             } else if (kind == 1) {  // dug-out earth with rubble
                 c = g < 60 ? kBrown3 : g > 230 ? kStone2 : kBrown2;
@@ -114,10 +114,15 @@ Canvas BlockTrap() {
     Canvas c(64, 48);
     // Tile 0: lowered, flush with the floor (lower 32 rows of the cell).
     Canvas low(32, 32);
-    low.FillRect(0, 0, 32, 32, kStone2);
-    low.FillRect(2, 2, 28, 28, kStone1);
+    // Sunk into its socket: a shadowed gap along the top and left edges.
+    low.FillRect(0, 0, 32, 32, kStone3);
+    low.FillRect(2, 2, 28, 28, Mix(kStone1, kStone2, 0.5f));
+    low.FillRect(2, 2, 28, 3, kStone3);
+    low.FillRect(2, 2, 3, 28, Mix(kStone2, kStone3, 0.5f));
     low.StrokeRect(0, 0, 32, 32, kInk);
-    low.FillRect(6, 14, 20, 4, kStone3);  // a groove: it will rise
+    low.FillRect(8, 15, 16, 3, kStone3);  // a groove: it will rise
+    for (int p : {6, 25})
+        for (int q : {8, 25}) low.Put(p, q, kGold3);
     c.Blit(low, 0, 16);
     // Tile 1: raised, its top 16 px higher, with a front face.
     Canvas up(32, 48);

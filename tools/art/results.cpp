@@ -53,17 +53,31 @@ Canvas VertBar() {
     return c;
 }
 
-// A paper speech bubble, its tail pointing right.
+// A paper speech bubble, its tail pointing right (to the winner's portrait).
+// The quote box (380 x 70) sits centred on it, so the body spans nearly the
+// whole picture and the tail hangs from its lower right.
 Canvas Dialog() {
-    Canvas c(400, 90);
     Canvas b(400, 90);
-    b.FillEllipse(195, 40, 192, 38, kPaper);
-    b.FillRect(20, 10, 350, 60, kPaper);
-    b.FillEllipse(195, 42, 170, 30, kWhite);
-    b.FillPolygon({{330, 60}, {398, 88}, {300, 72}}, kPaper);
+    const int x0 = 3, y0 = 2, x1 = 390, y1 = 76, r = 12;
+    auto body = [&](int dx, int dy, Rgba c) {
+        b.FillRect(x0 + r + dx, y0 + dy, x1 - x0 - 2 * r, y1 - y0, c);
+        b.FillRect(x0 + dx, y0 + r + dy, x1 - x0, y1 - y0 - 2 * r, c);
+        for (int cx : {x0 + r, x1 - r})
+            for (int cy : {y0 + r, y1 - r})
+                b.FillEllipse(cx + dx + 0.0f, cy + dy + 0.0f, r + 0.0f, r + 0.0f, c);
+    };
+    std::vector<Pt> tail = {{330, 66}, {398, 88}, {380, 66}};
+    // The shadow side: a warm grey copy two pixels down.
+    body(0, 3, Rgb(196, 180, 150));
+    b.FillPolygon({{330, 69}, {398, 90}, {380, 69}}, Rgb(196, 180, 150));
+    body(0, 0, kPaper);
+    b.FillPolygon(tail, kPaper);
+    // A lighter inner field and a faint rule, like good paper.
+    b.FillRect(x0 + r, y0 + 4, x1 - x0 - 2 * r, 3, kWhite);
+    b.FillRect(x0 + 6, y0 + 10, 2, y1 - y0 - 20, WithAlpha(kWhite, 200));
+    for (int x = x0 + 16; x < x1 - 16; x += 6) b.Put(x, y1 - 5, Rgb(226, 214, 186));
     b.Outline(kInk);
-    c.Blit(b, 0, 0);
-    return c;
+    return b;
 }
 
 }  // namespace

@@ -164,19 +164,44 @@ Canvas TitleOver() {
     return c;
 }
 
+// Lights the upper half of a gold shape and shades the lower, with a pale
+// rim along its top edges, like the word mark's cast metal.
+void CastGold(Canvas& t, int midY) {
+    Canvas src = t;
+    for (int y = 0; y < t.Height(); ++y)
+        for (int x = 0; x < t.Width(); ++x) {
+            if (!src.At(x, y).a) continue;
+            Rgba c = y < midY ? kGold1 : kGold2;
+            if (!src.At(x, y - 1).a || !src.At(x - 1, y).a) c = y < midY ? kPaper : kGold1;
+            if (!src.At(x, y + 1).a) c = kGold3;
+            t.Put(x, y, c);
+        }
+}
+
+// Adds a dark drop shadow one pixel down and right, under an outline.
+Canvas WithShadow(Canvas t) {
+    t.Outline(kInk);
+    Canvas out(t.Width(), t.Height());
+    Canvas shadow = t;
+    shadow.Colourise(WithAlpha(kInk, 110));
+    out.Blit(shadow, 1, 1);
+    out.Blit(t, 0, 0);
+    return out;
+}
+
 // Menu arrows: cursor.png points left, cursor2.png points up.
 Canvas Cursor() {
-    Canvas c(16, 16);
-    c.FillPolygon({{2, 8}, {13, 1}, {13, 15}}, kGold1);
-    c.FillPolygon({{5, 8}, {11, 4}, {11, 8}}, kPaper);
-    c.Outline(kInk);
-    return c;
+    Canvas t(16, 16);
+    t.FillPolygon({{1.5f, 7.5f}, {10, 1}, {10, 5}, {14, 5}, {14, 11}, {10, 11}, {10, 15}}, kGold1);
+    CastGold(t, 8);
+    t.FillRect(11, 6, 2, 1, kPaper);  // glint on the shaft
+    return WithShadow(t);
 }
 Canvas Cursor2() {
-    Canvas c(14, 10);
-    c.FillPolygon({{1, 8}, {7, 1}, {13, 8}}, kGold1);
-    c.Outline(kInk);
-    return c;
+    Canvas t(14, 10);
+    t.FillPolygon({{1, 8}, {7, 1}, {13, 8}}, kGold1);
+    CastGold(t, 5);
+    return WithShadow(t);
 }
 
 }  // namespace

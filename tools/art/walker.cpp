@@ -1,5 +1,6 @@
 #include "tools/art/walker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/palette.h"
@@ -98,7 +99,13 @@ void DrawHeadBack(Canvas& c, const Look& l, int hx, int hy) {
         c.FillRect(hx - 1, hy + 5, 3, 5, l.hair);
         c.FillRect(hx - 1, hy + 5, 3, 1, l.band);
     }
-    if (l.who == Who::kThief) c.FillRect(hx - 6, hy + 1, 13, 1, kWhite);  // the mask's ribbon
+    if (l.who == Who::kThief) {  // the mask's ribbon, knotted at the back
+        c.FillRect(hx - 1, hy + 1, 3, 2, kWhite);
+        c.Put(hx - 1, hy + 3, kWhite);
+        c.Put(hx + 1, hy + 3, kWhite);
+        c.Put(hx - 2, hy + 4, kWhite);
+        c.Put(hx + 2, hy + 4, kWhite);
+    }
 }
 
 void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
@@ -117,7 +124,9 @@ void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
             c.Put(hx + 5, hy + 4, kRed1);
             break;
         case Who::kCapn:
-            c.FillEllipse(hx + 3.5f, hy + 6.0f, 5.0f, 4.0f, l.hair);  // beard
+            c.FillEllipse(hx + 3.0f, hy + 7.0f, 4.5f, 3.5f, l.hair);  // beard
+            c.FillRect(hx + 3, hy, 2, 3, kInk);                       // eye above it
+            c.Put(hx + 3, hy, kGhost);
             break;
         case Who::kThief:
             c.FillRect(hx + 1, hy - 1, 7, 4, kWhite);  // mask
@@ -127,32 +136,56 @@ void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
     }
 }
 
-// Body in front or back view; b = bottom row.
-void DrawBodyFront(Canvas& c, const Look& l, int b, float step, int bob, bool back) {
-    int liftL = step > 0 ? Round(2.4f * step) : 0;
-    int liftR = step < 0 ? Round(-2.4f * step) : 0;
+// The gait of one leg: x runs from behind (-1) to ahead (+1) while the foot
+// is up (lift > 0), and back while it is planted.
+struct LegPose {
+    float x, lift;
+};
+
+constexpr float kTwoPi = 6.2831853f;
+
+LegPose LegAt(float phase) {
+    if (phase < 0) return {0, 0};
+    float a = kTwoPi * phase;
+    return {-std::cos(a), std::max(0.0f, std::sin(a))};
+}
+
+// Body in front or back view; b = bottom row. Leg A is the figure's right.
+void DrawBodyFront(Canvas& c, const Look& l, int b, float phase, int bob, bool back) {
+    LegPose a = LegAt(phase), o = LegAt(phase < 0 ? phase : phase + 0.5f);
     int hip = b - 8;
     bool capn = l.who == Who::kCapn;
-    // Legs with boots; the captain has a peg on his left.
+    // Legs with boots; the captain has a peg on his left. A raised foot is
+    // also drawn a little shorter, as it swings towards or away from us.
     for (int side = 0; side < 2; ++side) {
         int x = side == 0 ? 12 : 17;
-        int lift = side == 0 ? liftL : liftR;
+        LegPose p = side == 0 ? a : o;
+        int lift = Round(3.0f * p.lift);
         int foot = b - lift;
         bool peg = capn && side == 0;
         if (peg) {
             c.FillRect(x + 1, hip, 2, foot - hip + 1, kBrown2);
+            c.Put(x + 1, foot, kBrown3);
+            c.Put(x + 2, foot, kBrown3);
         } else {
             c.FillRect(x, hip, 3, foot - hip - 1, l.legs);
+            c.FillRect(x, hip, 1, foot - hip - 1, Mix(l.legs, kInk, 0.3f));
             c.FillRect(x - (side == 0 ? 1 : 0), foot - 2, 4, 3, l.boots);
+            c.FillRect(x - (side == 0 ? 1 : 0), foot - 2, 4, 1, Mix(l.boots, kWhite, 0.25f));
         }
     }
     int top = b - 17 + bob;
     // Cape behind the thief's shoulders.
     if (l.who == Who::kThief) {
         c.FillPolygon(
-            {{9.f, float(top)}, {23.f, float(top)}, {26.f, float(b - 4)}, {6.f, float(b - 4)}},
+            {{9.f, float(top)}, {23.f, float(top)}, {26.f, float(b - 3)}, {6.f, float(b - 3)}},
             back ? l.band : l.topShade);
-        if (!back) c.FillRect(8, b - 6, 16, 2, kRed2);
+        if (back) {
+            c.FillRect(15, top + 1, 2, b - 4 - top, Mix(l.band, kInk, 0.3f));  // a fold
+        } else {
+            c.FillRect(7, b - 5, 3, 2, kRed2);  // the lining shows at the hem
+            c.FillRect(22, b - 5, 3, 2, kRed2);
+        }
     }
     // Torso (longer coat for the captain).
     int coatBottom = capn ? b - 4 : hip;
@@ -168,6 +201,7 @@ void DrawBodyFront(Canvas& c, const Look& l, int b, float step, int bob, bool ba
                 c.Line(11, top, 20, hip - 3, l.boots);  // satchel strap
                 c.FillRect(12, top, 8, 2, l.trim);      // neckerchief
                 c.FillRect(11, hip - 3, 10, 1, l.boots);
+                c.Put(16, hip - 3, kGold1);  // buckle
                 break;
             case Who::kCapn:
                 c.FillRect(15, top, 2, coatBottom - top, l.trim);
@@ -183,9 +217,12 @@ void DrawBodyFront(Canvas& c, const Look& l, int b, float step, int bob, bool ba
         }
     } else if (l.who == Who::kJill) {
         c.FillRect(18, top + 3, 5, 5, l.boots);  // satchel from behind
+        c.FillRect(18, top + 3, 5, 1, Mix(l.boots, kWhite, 0.25f));
+    } else if (capn) {
+        c.FillRect(15, top + 6, 2, coatBottom - top - 6, l.topShade);  // the coat's vent
     }
     // Arms swing against the legs.
-    int swing = Round(1.5f * step);
+    int swing = Round(1.5f * a.x);
     Rgba sleeve = l.who == Who::kJill ? l.topShade : l.top;
     Rgba hand = l.who == Who::kThief ? kWhite : l.skin;
     c.FillRect(7, top + 1 + swing, 3, 6, sleeve);
@@ -194,54 +231,68 @@ void DrawBodyFront(Canvas& c, const Look& l, int b, float step, int bob, bool ba
     c.FillRect(22, top + 7 - swing, 3, 2, hand);
 }
 
-void DrawBodySide(Canvas& c, const Look& l, int b, float step, int bob) {
+// One leg in profile, hip at (hx, hip): a thigh to the knee, a shin to the
+// ankle and a boot pointing ahead (right).
+void SideLeg(Canvas& c, const Look& l, int hx, int hip, int b, LegPose p, Rgba shade, bool peg) {
+    int fx = hx + Round(5.0f * p.x);
+    int lift = Round(3.0f * p.lift);
+    int ankle = b - 2 - lift;
+    // A raised leg bends its knee forward.
+    int kx = (hx + fx) / 2 + (lift > 0 ? 2 : 0), ky = (hip + ankle) / 2;
+    if (peg) {
+        c.Line(hx, hip, kx, ky, l.legs);
+        c.Line(hx + 1, hip, kx + 1, ky, l.legs);
+        c.Line(kx, ky, fx, b - lift, kBrown2);
+        c.Line(kx + 1, ky, fx + 1, b - lift, kBrown3);
+        return;
+    }
+    for (int w = 0; w < 3; ++w) {
+        c.Line(hx - 1 + w, hip, kx - 1 + w, ky, shade);
+        c.Line(kx - 1 + w, ky, fx - 1 + w, ankle, shade);
+    }
+    c.FillRect(fx - 1, ankle, 5, 3, l.boots);
+    c.FillRect(fx - 1, ankle, 3, 1, Mix(l.boots, kWhite, 0.25f));
+}
+
+void DrawBodySide(Canvas& c, const Look& l, int b, float phase, int bob) {
     int hip = b - 8;
     int top = b - 17 + bob;
     bool capn = l.who == Who::kCapn;
-    int stride = Round(3.5f * step);
-    // Back leg first, darker.
-    auto leg = [&](int footX, Rgba shade, bool peg) {
-        int hx = 16;
-        int lift = std::abs(footX - 0) > 2 ? 0 : 1;
-        if (peg) {
-            c.Line(hx, hip, hx + footX, b - lift, kBrown2);
-            c.Line(hx + 1, hip, hx + footX + 1, b - lift, kBrown3);
-            return;
-        }
-        for (int w = 0; w < 3; ++w)
-            c.Line(hx - 1 + w, hip, hx - 1 + w + footX, b - 2 - lift, shade);
-        c.FillRect(hx + footX - 1, b - 2 - lift, 5, 3, l.boots);
-    };
+    LegPose near = LegAt(phase), far = LegAt(phase < 0 ? phase : phase + 0.5f);
+    // Far leg first, darker.
     Rgba dark = Mix(l.legs, kInk, 0.35f);
-    leg(-stride, dark, false);
+    SideLeg(c, l, 16, hip, b, far, dark, false);
     if (l.who == Who::kThief) {  // cape flows behind
         c.FillPolygon(
             {{14.f, float(top)}, {19.f, float(top)}, {13.f, float(b - 4)}, {6.f, float(b - 5)}},
             l.band);
+        c.FillRect(7, b - 6, 4, 1, kRed2);
     }
-    // Back arm.
-    c.FillRect(15 + Round(-2.0f * step), top + 2, 3, 7, Mix(l.top, kInk, 0.3f));
+    // Far arm swings with the near leg.
+    c.FillRect(15 + Round(2.5f * near.x), top + 2, 3, 7, Mix(l.top, kInk, 0.3f));
     int coatBottom = capn ? b - 4 : hip;
     c.FillRect(12, top, 9, coatBottom - top + 1, l.top);
     c.FillRect(12, top, 2, coatBottom - top + 1, l.topShade);
     if (!capn) c.FillRect(12, hip - 2, 9, 3, l.legs);
-    leg(stride, l.legs, capn);
+    SideLeg(c, l, 16, hip, b, near, l.legs, capn);
     switch (l.who) {
         case Who::kJill:
             c.FillRect(16, top, 5, 2, l.trim);
             c.FillRect(10, top + 5, 4, 5, l.boots);  // satchel
+            c.FillRect(12, hip - 3, 9, 1, l.boots);  // belt
             break;
         case Who::kCapn:
             c.FillRect(19, top, 2, coatBottom - top, l.trim);
             c.FillRect(10, coatBottom - 5, 4, 6, l.top);  // coat tail
+            c.FillRect(10, coatBottom - 5, 1, 6, l.topShade);
             break;
         case Who::kThief:
             c.FillRect(18, top, 3, hip - top - 2, kWhite);
             c.Put(20, top, kRed1);
             break;
     }
-    // Front arm swings opposite to the front leg.
-    int ax = 15 + Round(2.0f * step);
+    // Near arm swings against the near leg.
+    int ax = 15 - Round(2.5f * near.x);
     Rgba hand = l.who == Who::kThief ? kWhite : l.skin;
     c.FillRect(ax, top + 2, 3, 6, l.who == Who::kJill ? l.topShade : l.top);
     c.FillRect(ax, top + 8, 3, 2, hand);
@@ -249,19 +300,20 @@ void DrawBodySide(Canvas& c, const Look& l, int b, float step, int bob) {
 
 }  // namespace
 
-Canvas DrawWalkFrame(const Look& look, Facing facing, float step) {
+Canvas DrawWalkFrame(const Look& look, Facing facing, float phase) {
     const int h = look.frameH;
     const int b = h - 1;
-    int bob = std::fabs(step) < 0.5f ? -1 : 0;
+    // The body rises as a foot passes under it.
+    int bob = LegAt(phase).lift > 0.9f || LegAt(phase + 0.5f).lift > 0.9f ? -1 : 0;
     Canvas c(32, h);
     bool side = facing == Facing::kRight || facing == Facing::kLeft;
     int hx = side ? 16 : 15, hy = b - 24 + bob;
     if (side) {
-        DrawBodySide(c, look, b, step, bob);
+        DrawBodySide(c, look, b, phase, bob);
         DrawHeadSide(c, look, hx, hy);
     } else {
         bool back = facing == Facing::kUp;
-        DrawBodyFront(c, look, b, step, bob, back);
+        DrawBodyFront(c, look, b, phase, bob, back);
         if (back)
             DrawHeadBack(c, look, hx, hy);
         else

@@ -9,7 +9,8 @@ namespace art {
 
 enum class Facing { kDown, kUp, kRight, kLeft };
 
-// step runs -1..1 through a stride (0 = feet together).
-Canvas DrawWalkFrame(const Look& look, Facing facing, float step);
+// phase runs 0..1 through one full stride (two steps); a negative phase
+// draws the figure standing with its feet together.
+Canvas DrawWalkFrame(const Look& look, Facing facing, float phase);
 
 }  // namespace art
