@@ -37,6 +37,7 @@ BasicBoxEngine::Span BasicBoxEngine::CoveredCells(const Rectangle& r) const {
 StaticBox* BasicBoxEngine::AddBox(StaticBox* box) {
     if (!box) return nullptr;
     Span s = CoveredCells(*box);
+    ++gridChanges_;
     for (int r = s.r0; r <= s.r1; ++r)
         for (int c = s.c0; c <= s.c1; ++c) GetCellList(c, r, true)->push_back(box);
     return box;
@@ -45,6 +46,7 @@ StaticBox* BasicBoxEngine::AddBox(StaticBox* box) {
 void BasicBoxEngine::RemoveBox(StaticBox* box) {
     if (!box) return;
     Span s = CoveredCells(*box);
+    ++gridChanges_;
     for (int r = s.r0; r <= s.r1; ++r)
         for (int c = s.c0; c <= s.c1; ++c) {
             CellList* list = GetCellList(c, r, false);
@@ -96,15 +98,18 @@ void BasicBoxEngine::ResolveBox(CollisionBox* mover) {
 
     // Listeners of 101 add and remove grid boxes during the walk, so each cell
     // is walked on a copy, and a box that has left the cell is passed over.
-    // The copy's buffer is borrowed, so a nested resolve would only allocate.
+    // The membership check runs only once the grid has changed in the walk:
+    // a cell full of gems stays linear. The copy's buffer is borrowed, so a
+    // nested resolve would only allocate.
     CellList walk = std::move(walk_);
     for (int r = s.r0; r <= s.r1; ++r)
         for (int c = s.c0; c <= s.c1; ++c) {
             const CellList* list = GetCellList(c, r, false);
             if (!list) continue;
             walk.assign(list->begin(), list->end());
+            const unsigned changesBefore = gridChanges_;
             for (StaticBox* b : walk) {
-                if (!b || !InCell(c, r, b)) continue;
+                if (!b || (gridChanges_ != changesBefore && !InCell(c, r, b))) continue;
                 if (probe.Rectangle::Overlaps(*b, &push, &depth)) {
                     data.other = b;
                     data.push = push;
@@ -149,6 +154,7 @@ void BasicBoxEngine::ResolveBox(CollisionBox* mover) {
 }
 
 void BasicBoxEngine::Free() {
+    ++gridChanges_;
     for (auto& [key, list] : cells) list.clear();
     cells.clear();
     movers.clear();

@@ -36,7 +36,8 @@ class BasicBoxEngine : public Cog {
     StaticBox* AddBox(StaticBox* box);
     // Takes the box out of the cells its bounds now cover.
     void RemoveBox(StaticBox* box);
-    // Null when the cell has no list and create is false.
+    // Null when the cell has no list and create is false. For reading: the grid
+    // is changed through AddBox and RemoveBox, which a walk in progress notices.
     CellList* GetCellList(int column, int row, bool create);
     void AddMover(CollisionBox* box);
     void AddTarget(CollisionBox* box);
@@ -58,4 +59,6 @@ class BasicBoxEngine : public Cog {
 
     // Reused copy of the cell list being walked.
     CellList walk_;
+    // Counts every change of the grid, so a walk knows when to check membership.
+    unsigned gridChanges_ = 0;
 };

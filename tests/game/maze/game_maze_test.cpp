@@ -22,7 +22,9 @@ ExtendedMaze OpenMaze() {
 
 class GameMazeTest : public MazeFixture {
   protected:
+    // Releases the previous maze first, so no listener entry outlives it.
     void Build(const ExtendedMaze& m) {
+        Release();
         ProvideTrapPicture();
         maze = GameMaze::New(m, WallTiles(), FloorTiles(), "P1_MAZE");
         map = maze->TakeTileMap();
@@ -31,10 +33,13 @@ class GameMazeTest : public MazeFixture {
         hero = map->wallLayer->AddChild(std::move(body));
         AddListener(maze.get(), hero, kAnyEventId);
     }
-    void TearDown() override {
-        maze->Free();
-        map->Free();
+    void Release() {
+        if (maze) maze->Free();
+        if (map) map->Free();
+        maze.reset();
+        map.reset();
     }
+    void TearDown() override { Release(); }
     // Places the character at an offset from a tile's centre.
     void PlaceAt(int tx, int ty, float dx = 0, float dy = 0) {
         hero->position.Set(maze->TileCentreX(tx) + dx, maze->TileCentreY(ty) + dy);
@@ -146,7 +151,6 @@ TEST_F(GameMazeTest, RaisedTrapsBlockTurnsAndWalkers) {
 }
 
 TEST_F(GameMazeTest, PushBackAndDigging) {
-    Build(OpenMaze());
     struct Case {
         const char* what;
         int tx, ty, facing, state, power;
@@ -185,10 +189,7 @@ TEST_F(GameMazeTest, PushBackAndDigging) {
         }
         EXPECT_EQ(record.cellX, c.tx) << c.what;
         EXPECT_EQ(record.cellY, c.ty) << c.what;
-        maze->Free();
-        map->Free();
     }
-    Build(OpenMaze());
 }
 
 TEST_F(GameMazeTest, UndergroundInAWallNextToTheRingStaysOnTheMap) {
@@ -206,6 +207,34 @@ TEST_F(GameMazeTest, UndergroundInAWallNextToTheRingStaysOnTheMap) {
         ASSERT_GE(maze->TileY(hero->position.y), 1);
     }
     EXPECT_LE(hero->position.y, maze->TileCentreY(1));
+
+    // However a figure got off the map, its recorded tile stays inside.
+    hero->state = 0;
+    PlaceAt(-3, 40);
+    Tick();
+    EXPECT_EQ(record.cellX, 1);
+    EXPECT_EQ(record.cellY, 29);
+}
+
+TEST_F(GameMazeTest, NearTileCentreOnBothSidesOfTheOrigin) {
+    Build(OpenMaze());
+    struct Case {
+        int tx, ty;
+        float dx, dy;
+        bool near;
+    };
+    // Tiles left of and above the map's origin have negative coordinates.
+    const Case cases[] = {{1, 1, 3.9f, -3.9f, true},
+                          {1, 1, -4.0f, 0, false},
+                          {31, 29, 0, 3.9f, true},
+                          {31, 29, 0, 4.0f, false},
+                          {16, 15, -3.9f, 3.9f, true}};
+    for (const Case& c : cases) {
+        const float x = maze->TileCentreX(c.tx) + c.dx, y = maze->TileCentreY(c.ty) + c.dy;
+        EXPECT_EQ(maze->IsNearTileCentre(x, y), c.near) << c.tx << "," << c.ty;
+        EXPECT_EQ(maze->TileX(x), c.tx);
+        EXPECT_EQ(maze->TileY(y), c.ty);
+    }
 }
 
 TEST_F(GameMazeTest, IgnoresOtherSourcesAndFreeRemovesEntries) {
