@@ -29,7 +29,7 @@ std::vector<RosterEntry> RosterEntries() {
         {"jill",
          "JILL ETTE",
          "Archaeologist / Adventurer",
-         "Jojo",
+         "Jill",
          "A fearless scholar who maps every ruin she explores.",
          40,
          FrameRange(6, 11),
@@ -55,8 +55,8 @@ std::vector<RosterEntry> RosterEntries() {
          "MASTER THIEF",
          "Phantom Thief",
          "Silk Glove, Nightowl",
-         "A gentleman of the night who leaves a calling card wherever he goes and never "
-         "takes what he can't carry.",
+         "A gentleman of the night who leaves a calling card at every heist and is gone "
+         "before the guards wake up.",
          40,
          FrameRange(6, 11),
          FrameRange(18, 23),
