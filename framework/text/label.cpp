@@ -1,6 +1,21 @@
 #include "framework/text/label.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// Truncates toward zero, saturating at the int range (NaN gives 0): widths and
+// positions follow advances read from a font file, which may be huge.
+int TruncateToInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int>(v);
+}
+
+}  // namespace
 
 Label* Label::New(Font* labelFont, float scale) {
     GDO::New();
@@ -132,7 +147,7 @@ void Label::UpdateLayout() {
     if (!font) return;
     for (const std::string& line : lines) {
         const float w = font->GetTextWidth(line) * effectiveScale.x;
-        lineWidths.push_back(static_cast<int>(w));
+        lineWidths.push_back(TruncateToInt(w));
         textSize.x = std::max(textSize.x, w);
     }
     const float height = font->GetLineHeight() * effectiveScale.y *
@@ -202,7 +217,7 @@ void Label::Draw() {
             x = halfW - lineWidths[i];
         else
             x = -lineWidths[i] * 0.5f;
-        font->DrawText(lines[i], static_cast<int>(x), static_cast<int>(y), false, effectiveScale.x,
+        font->DrawText(lines[i], TruncateToInt(x), TruncateToInt(y), false, effectiveScale.x,
                        effectiveScale.y);
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "framework/app/events.h"
 #include "framework/display/color_stack.h"
 #include "framework/text/label.h"
@@ -76,6 +78,22 @@ TEST_F(LabelTest, MeasuresLinesAndBlock) {
     EXPECT_FLOAT_EQ(noFont.textSize.x, 0);
     noFont.Render();
     EXPECT_TRUE(GlyphDraws(backend).empty());
+}
+
+TEST_F(LabelTest, HugeAdvancesSaturate) {
+    // A damaged font's advance scaled past the int range: the width saturates
+    // instead of wrapping to a negative value.
+    font->glyphs['A'].xadvance = 2000000000;
+    for (int hAlign : {-1, 0, 1}) {
+        Label label;
+        label.New(font.get(), 2.0f);
+        label.hAlign = hAlign;
+        label.SetText("AA");
+        ASSERT_EQ(label.lineWidths.size(), 1u);
+        EXPECT_EQ(label.lineWidths[0], INT32_MAX);
+        label.Render();
+    }
+    EXPECT_EQ(GlyphDraws(backend).size(), 6u);
 }
 
 TEST_F(LabelTest, FitModesCutOrScaleOneLine) {
