@@ -12,12 +12,21 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 
-enum class DrawOp { Clear, FillRect, FillPolygon, Line, ImageFrame, ImageRegion, ImageRegionTransformed };
+enum class DrawOp {
+    Clear,
+    FillRect,
+    FillPolygon,
+    Line,
+    ImageFrame,
+    ImageRegion,
+    ImageRegionTransformed
+};
 
 struct DrawCall {
     DrawOp op = DrawOp::Clear;
@@ -26,29 +35,32 @@ struct DrawCall {
     int r = 255, g = 255, b = 255;
     float alpha = 1.0f;
     std::array<int, 4> clip{};  // x, y, w, h in window pixels
-    ImageHandle image;           // for the image operations
+    ImageHandle image;          // for the image operations
+    SurfaceHandle surface;      // the image's surface at the time of the call
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     explicit HeadlessBackend(int width = 1280, int height = 720);
     ~HeadlessBackend() override;
 
     // ---- driving the application ----
-    void Create();          // the create callback
-    void Tick();            // one update tick: OnUpdate, then press counts cleared
-    void Frame();           // one rendered frame: OnRender (or OnLoading)
-    void Step(int ms = 16); // AdvanceTime(ms), Tick(), Frame()
-    void Suspend();         // the suspend callback
+    void Create();           // the create callback
+    void Tick();             // one update tick: OnUpdate, then press counts cleared
+    void Frame();            // one rendered frame: OnRender (or OnLoading)
+    void Step(int ms = 16);  // AdvanceTime(ms), Tick(), Frame()
+    void Suspend();          // the suspend callback
 
     // ---- clock ----
     void SetTime(int ms);
     void AdvanceTime(int ms);
 
     // ---- scripted input (takes effect at once; presses count until the end of the tick) ----
-    void PressKey(int code);    // goes down: held, press count + 1
+    void PressKey(int code);  // goes down: held, press count + 1
     void ReleaseKey(int code);
-    void TapKey(int code);      // a press and release within one tick
+    void TapKey(int code);  // a press and release within one tick
+    // Pads start unplugged; pressing a button or moving the stick plugs the port in.
+    // Unplugging releases its buttons and centres its stick.
     void SetPadConnected(int port, bool connected);
     void PressPadButton(int port, int button);
     void ReleasePadButton(int port, int button);
@@ -59,7 +71,9 @@ public:
     const std::vector<DrawCall>& Calls() const;
     void ClearCalls();
     // Draw calls a batching renderer would issue for the record: a new one
-    // whenever the texture (surface) changes between consecutive operations.
+    // whenever the texture (surface) changes between consecutive image
+    // operations. Solid primitives join any batch; a clear or a change of clip
+    // between consecutive operations also starts a new one.
     int BatchCount() const;
 
     // ---- images ----
@@ -69,18 +83,41 @@ public:
     int LiveImageCount() const;
 
     // ---- state store and console ----
-    std::string storedText;   // what FetchStateText returns; StoreStateText replaces it
+    std::string storedText;  // what FetchStateText returns; StoreStateText replaces it
     int storeCount = 0;
     std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
     bool quitRequested = false;         // QuitProgram throws HeadlessQuit after setting it
 
-    void SetDataFolder(const std::string& folder);
+    // SetDataFolder (from Backend) points the data folder elsewhere; the
+    // default is the data folder of the build tree.
 
-    // (the overrides of every Backend operation follow here)
+    // ---- Backend operations ----
+    int ElapsedMilliseconds() override;
+    void QuitProgram() override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    void ClearScreen(int r, int g, int b) override;
+    void FillRectangle(float x, float y, float w, float h) override;
+    void FillPolygon(const float* xy, int pointCount) override;
+    void DrawLineSegment(float x1, float y1, float x2, float y2) override;
+    void DrawImageFrame(ImageHandle image, float x, float y, int frame) override;
+    void DrawImageRegion(ImageHandle image, float x, float y, int sx, int sy, int w,
+                         int h) override;
+    void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy, int w,
+                                    int h, float rotationDeg, float scaleX, float scaleY) override;
+    std::string FetchStateText() override;
+    void StoreStateText(const std::string& text) override;
+    void DebugLog(const std::string& text) override;
 
-private:
+  protected:
+    bool StoreSurface(int id, int w, int h, const std::uint8_t* rgba) override;
+    void WriteSurface(int id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
+    void DropSurface(int id) override;
+
+  private:
+    void Record(DrawOp op, std::initializer_list<float> args, ImageHandle image = {});
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Thrown by QuitProgram under the headless backend, so tests can see the quit.

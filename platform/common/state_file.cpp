@@ -1,0 +1,112 @@
+#include "platform/common/state_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/common/data_folder.h"
+
+namespace {
+
+void Report(const std::string& path, const char* what, int err) {
+    std::fprintf(stderr, "quarn: could not store the saved state in %s: %s: %s\n", path.c_str(),
+                 what, std::strerror(err));
+    std::fflush(stderr);
+}
+
+// mkdir -p; existing folders are fine.
+bool MakeFolders(const std::string& folder) {
+    std::string at;
+    std::size_t start = 0;
+    while (start < folder.size()) {
+        std::size_t end = folder.find('/', start);
+        if (end == std::string::npos) end = folder.size();
+        at = folder.substr(0, end);
+        start = end + 1;
+        if (at.empty()) continue;
+        if (mkdir(at.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> StateFile::DefaultPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/quarn/state.txt";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/quarn/state.txt";
+    return std::nullopt;
+}
+
+std::string StateFile::Fetch() const {
+    auto bytes = ReadWholeFile(path_, kMaxStateBytes);
+    if (!bytes) return "";
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool StateFile::Store(const std::string& text) const {
+    const std::size_t slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash);
+    if (!MakeFolders(folder)) {
+        Report(path_, "making its folder", errno);
+        return false;
+    }
+    std::string tmpl = path_ + ".XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Report(path_, "creating a temporary file", errno);
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        const int err = errno;
+        close(fd);
+        unlink(name.data());
+        Report(path_, what, err);
+        return false;
+    };
+    fchmod(fd, 0600);
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("writing");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (fsync(fd) != 0) return fail("syncing");
+    if (close(fd) != 0) {
+        const int err = errno;
+        unlink(name.data());
+        Report(path_, "closing", err);
+        return false;
+    }
+    if (rename(name.data(), path_.c_str()) != 0) {
+        const int err = errno;
+        unlink(name.data());
+        Report(path_, "replacing", err);
+        return false;
+    }
+    // The rename itself must survive a power loss.
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}

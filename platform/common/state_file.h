@@ -1,0 +1,26 @@
+// The saved text kept in one file, replaced atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class StateFile {
+  public:
+    explicit StateFile(std::string path) : path_(std::move(path)) {}
+
+    // $XDG_DATA_HOME/quarn/state.txt, else ~/.local/share/quarn/state.txt.
+    static std::optional<std::string> DefaultPath();
+
+    // The stored text; "" when missing, unreadable or above 1 MiB.
+    std::string Fetch() const;
+    // Temp file beside it, written whole, synced, renamed over it. On failure
+    // the old file stays and the reason goes to stderr.
+    bool Store(const std::string& text) const;
+
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+constexpr std::size_t kMaxStateBytes = 1u << 20;

@@ -1,0 +1,57 @@
+// The batched OpenGL 3.3 renderer: textured and solid triangles go into one
+// vertex buffer filled on the CPU; a draw call is issued only when the texture
+// or scissor changes, the buffer is full, or the frame is shown. Everything is
+// drawn into a persistent canvas that keeps the last picture between frames.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+struct GlVertex {
+    float x, y, u, v;    // u < 0 marks a solid vertex
+    std::uint32_t rgba;  // premultiplied, bytes r g b a in memory order
+};
+
+class GlRenderer {
+  public:
+    // False (with a line on stderr) when the GL objects cannot be made.
+    bool Init(int width, int height);
+    void Shutdown();
+
+    // Room for `count` vertices using `texture` (0 for solid ones); the
+    // returned pointer stays valid until the next call.
+    GlVertex* Reserve(int count, GLuint texture);
+    void Flush();
+
+    // Window pixels, top-left origin.
+    void SetScissor(int x, int y, int w, int h);
+    void Clear(float r, float g, float b);
+    // Shows the canvas in the window's back buffer (the caller swaps).
+    void BlitToWindow();
+    // RGBA rows, top to bottom.
+    void ReadCanvas(std::vector<std::uint8_t>& out);
+
+    GLuint MakeTexture(int w, int h, const std::uint8_t* rgba);
+    void UpdateTexture(GLuint texture, int x, int y, int w, int h, const std::uint8_t* rgba);
+    void DeleteTexture(GLuint texture);
+    int MaxTextureSize() const { return maxTexture_; }
+
+    int DrawCalls() const { return drawCalls_; }
+    void ResetDrawCalls() { drawCalls_ = 0; }
+
+  private:
+    static constexpr int kCapacity = 6 * 8192;
+    int width_ = 0, height_ = 0;
+    GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+    GLuint canvasFbo_ = 0, canvasTex_ = 0, whiteTex_ = 0;
+    GLint screenLoc_ = -1;
+    GLuint batchTexture_ = 0;  // 0: no textured vertex in the batch yet
+    GLuint boundTexture_ = 0;
+    std::vector<GlVertex> vertices_;
+    int used_ = 0;
+    int drawCalls_ = 0;
+    int maxTexture_ = 0;
+    int scissor_[4] = {-1, -1, -1, -1};
+};

@@ -1,0 +1,265 @@
+// The parts shared by every backend: texts, data paths, the state file,
+// image decoding and the fatal exit.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/common/data_folder.h"
+#include "platform/common/state_file.h"
+#include "platform/headless/headless_backend.h"
+#include "tests/platform/png_maker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string t = (fs::temp_directory_path() / "quarn-platform-XXXXXX").string();
+        path = mkdtemp(t.data());
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(TextToInt, ReadsLikeAtoiAndSaturates) {
+    struct Case {
+        std::string text;
+        int value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"42", 42},
+        {"  \t\n-17xyz", -17},
+        {"+8", 8},
+        {"- 8", 0},
+        {"007", 7},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {"99999999999999999999999999999", INT_MAX},
+        {std::string(62, ' ') + "5", 5},
+        {std::string(63, ' ') + "5", 0},     // only the first 63 units count
+        {std::string(61, '0') + "123", 12},  // the 3 lies beyond unit 63
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(TextTrim, DropsUnitsUpTo32AtBothEnds) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {" UP ", "UP"},
+        {"\t\r\nNUMPAD 0\x01", "NUMPAD 0"},
+        {"A B", "A B"},
+        {"\x7f", "\x7f"},
+        {"\xC3\xA9 ", "\xC3\xA9"},  // bytes above 127 are kept
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(TextTrim(in), out) << '"' << in << '"';
+}
+
+TEST(DataPaths, RefusesEmptyAbsoluteAndEscapingPaths) {
+    TempFolder root;
+    fs::create_directories(root.path + "/jill");
+    struct Case {
+        std::string path;
+        std::optional<std::string> resolved;
+    };
+    const Case cases[] = {
+        {"logo.imx", root.path + "/logo.imx"},
+        {"jill/face.imx", root.path + "/jill/face.imx"},
+        {"jill\\face.imx", root.path + "/jill/face.imx"},  // "\" is a separator
+        {"./a//b.fnt", root.path + "/a/b.fnt"},
+        {"", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"\\etc\\passwd", std::nullopt},
+        {"C:\\x.png", std::nullopt},
+        {"..", std::nullopt},
+        {"../state.txt", std::nullopt},
+        {"jill/../../x", std::nullopt},
+        {"jill\\..\\..\\x", std::nullopt},
+        {std::string("a\0b", 3), std::nullopt},
+        {"./.", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolvePathUnder(root.path, c.path), c.resolved) << '"' << c.path << '"';
+
+    // A link inside the folder that leads out of it is refused too.
+    TempFolder outside;
+    WriteFile(outside.path + "/secret.txt", "x");
+    fs::create_symlink(outside.path + "/secret.txt", root.path + "/link.txt");
+    EXPECT_EQ(ResolvePathUnder(root.path, "link.txt"), std::nullopt);
+}
+
+TEST(DataFiles, TextAndBytesFromTheDataFolder) {
+    TempFolder root;
+    HeadlessBackend backend;
+    backend.SetDataFolder(root.path);
+    WriteFile(root.path + "/font.fnt", std::string("info a\r\n\0b", 10));
+    EXPECT_EQ(ReadDataTextFile("font.fnt"), std::string("info a\r\n\0b", 10));
+    EXPECT_EQ(ReadDataTextFile("missing.fnt"), "");
+    EXPECT_EQ(ReadDataTextFile("../font.fnt"), "");
+    auto bytes = OpenDataFileBytes("font.fnt");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 10u);
+    EXPECT_FALSE(OpenDataFileBytes("missing.imx"));
+    fs::create_directories(root.path + "/folder");
+    EXPECT_FALSE(OpenDataFileBytes("folder"));  // not a regular file
+    EXPECT_EQ(ResolveDataPath("x/y.png"), root.path + "/x/y.png");
+}
+
+TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
+    TempFolder dir;
+    StateFile file(dir.path + "/deep/quarn/state.txt");  // folders are made on demand
+    EXPECT_EQ(file.Fetch(), "");
+    const std::string text = std::string("QUJD\0\r\n\xff ", 9);
+    ASSERT_TRUE(file.Store(text));
+    EXPECT_EQ(file.Fetch(), text);
+    ASSERT_TRUE(file.Store("AAAA"));
+    EXPECT_EQ(file.Fetch(), "AAAA");  // shorter text: no tail of the old one
+    ASSERT_TRUE(file.Store(""));
+    EXPECT_EQ(file.Fetch(), "");
+    // Only the state file remains: no temporary files are left behind.
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(dir.path + "/deep/quarn")) {
+        EXPECT_EQ(e.path().filename(), "state.txt");
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    struct stat st {};
+    ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
+    TempFolder dir;
+    // The parent of the path is a file: nothing can be made there.
+    WriteFile(dir.path + "/blocker", "old");
+    StateFile underFile(dir.path + "/blocker/state.txt");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(underFile.Store("NEW!"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // never on the console
+    EXPECT_NE(err.find("could not store the saved state"), std::string::npos) << err;
+    std::ifstream in(dir.path + "/blocker");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+
+    // The state path is a folder: the rename fails, and the folder stays as it was.
+    fs::create_directories(dir.path + "/s/state.txt/inner");
+    StateFile onFolder(dir.path + "/s/state.txt");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(onFolder.Store("NEW!"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("replacing"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(dir.path + "/s/state.txt/inner"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path + "/s")) ++entries;
+    EXPECT_EQ(entries, 1);  // the temporary file was removed
+}
+
+TEST(StateFile, OversizedFileReadsAsEmpty) {
+    TempFolder dir;
+    WriteFile(dir.path + "/state.txt", std::string(kMaxStateBytes + 1, 'A'));
+    EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch(), "");
+    WriteFile(dir.path + "/state.txt", std::string(kMaxStateBytes, 'A'));
+    EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch().size(), kMaxStateBytes);
+}
+
+TEST(StateFile, DefaultPathFollowsXdgThenHome) {
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const char* oldHome = std::getenv("HOME");
+    const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
+    setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(StateFile::DefaultPath(), "/x/data/quarn/state.txt");
+    setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+    setenv("HOME", "/home/p", 1);
+    EXPECT_EQ(StateFile::DefaultPath(), "/home/p/.local/share/quarn/state.txt");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(StateFile::DefaultPath(), std::nullopt);
+    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+}
+
+TEST(ImageDecode, DecodesEachChannelCountWithoutForcing) {
+    struct Case {
+        int colourType, channels;
+    };
+    for (Case c : {Case{0, 1}, Case{4, 2}, Case{2, 3}, Case{6, 4}}) {
+        std::vector<std::uint8_t> px(3 * 2 * c.channels);
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 10);
+        const auto png = pngmaker::Make(3, 2, c.colourType, px);
+        DecodedPixels d = DecodeImageBytes(png.data(), png.size());
+        ASSERT_FALSE(d.empty()) << c.colourType;
+        EXPECT_EQ(d.width, 3);
+        EXPECT_EQ(d.height, 2);
+        EXPECT_EQ(d.channels, c.channels);
+        EXPECT_EQ(d.bytes, px);
+    }
+}
+
+TEST(ImageDecode, RefusesDamagedOrAbsurdInput) {
+    const auto good = pngmaker::Make(2, 2, 6, std::vector<std::uint8_t>(16, 200));
+    const std::vector<std::uint8_t> threeBytes = {0x89, 'P', 'N'};
+    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    const auto huge = pngmaker::Make(2, 2, 6, std::vector<std::uint8_t>(16, 1), 100000, 100000);
+    const auto wide = pngmaker::Make(2, 2, 6, std::vector<std::uint8_t>(16, 1), 8193, 1);
+    const auto zero = pngmaker::Make(2, 2, 6, std::vector<std::uint8_t>(16, 1), 0, 0);
+    std::vector<std::uint8_t> badCrcData = good;
+    badCrcData[40] ^= 0xFF;  // inside the image data
+    const std::vector<std::uint8_t> junk(256, 0xAB);
+    const std::pair<const char*, const std::vector<std::uint8_t>*> cases[] = {
+        {"three bytes", &threeBytes}, {"truncated", &truncated}, {"absurd size", &huge},
+        {"over 8192", &wide},         {"zero size", &zero},      {"junk", &junk},
+    };
+    for (const auto& [why, bytes] : cases)
+        EXPECT_TRUE(DecodeImageBytes(bytes->data(), bytes->size()).empty()) << why;
+    EXPECT_TRUE(DecodeImageBytes(nullptr, 100).empty());
+    EXPECT_FALSE(DecodeImageBytes(good.data(), good.size()).empty());
+}
+
+TEST(ImageDecode, PlainFilesLoadAsForcedRgbaStrips) {
+    TempFolder root;
+    HeadlessBackend backend;
+    backend.SetDataFolder(root.path);
+    const auto png = pngmaker::Make(4, 1, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0});
+    WriteFile(root.path + "/strip.png", std::string(png.begin(), png.end()));
+    DecodedPixels d = DecodeImageFile("strip.png");
+    EXPECT_EQ(d.channels, 4);
+    ImageHandle img = LoadImageStrip("strip.png", 2, kImageCentreHandle);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(ImageFrameWidth(img), 2);
+    EXPECT_EQ(ImageFrameCount(img), 2);
+    EXPECT_FALSE(LoadImageStrip("missing.png", 1, 0));
+    EXPECT_FALSE(LoadImageStrip("strip.png", 5, 0));  // frames narrower than a pixel
+    EXPECT_EQ(backend.LiveImageCount(), 1);
+    ReleaseImage(img);
+}
+
+TEST(FatalErrorDeathTest, PrintsTheMessageAndExitsWithStatus1) {
+    EXPECT_EXIT(FatalError("Only one instance of Game is allowed!"), ::testing::ExitedWithCode(1),
+                "^Only one instance of Game is allowed!\n$");
+    EXPECT_EXIT(
+        {
+            HeadlessBackend backend;
+            FatalError("stack underflow");
+        },
+        ::testing::ExitedWithCode(1), "stack underflow");
+}
+
+}  // namespace
