@@ -7,7 +7,7 @@
 # every build, by quarn_pack; it rewrites only the files whose bytes changed.
 
 set(QUARN_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
-set(QUARN_DATA_DIR ${PROJECT_BINARY_DIR}/bin/data)
+set(QUARN_DATA_DIR ${QUARN_OUTPUT_DIR}/data)
 file(MAKE_DIRECTORY ${QUARN_ASSETS_DIR} ${QUARN_DATA_DIR})
 
 function(quarn_add_data_target)

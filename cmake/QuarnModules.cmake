@@ -1,7 +1,8 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
 #
 #   quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
-#       a static library from the *.cpp files of the current folder
+#       adds the *.cpp files of the current folder to the layer's library;
+#       <name> can then be linked like a library of its own
 #   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY])
 #       a GoogleTest executable whose cases CTest runs; DISPLAY marks the
 #       ones that open a real window (they run under Xvfb)
@@ -19,13 +20,17 @@ endif()
 
 function(quarn_module name)
   cmake_parse_arguments(M "" "LAYER" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE quarn_warnings ${M_PRIVATE_DEPS})
-  if(M_LAYER)
-    set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_${M_LAYER} ${name})
+  if(NOT M_LAYER)
+    message(FATAL_ERROR "quarn_module(${name}) needs a LAYER")
   endif()
+  # A module contributes its sources to its layer's one library; its own name
+  # becomes an alias of that library (see quarn_finish_layers).
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_SOURCES_${M_LAYER} ${srcs})
+  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_DEPS_${M_LAYER} ${M_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_PRIVATE_DEPS_${M_LAYER} ${M_PRIVATE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_MODULES_${M_LAYER} ${name})
+  set_property(GLOBAL PROPERTY QUARN_MODULE_LAYER_${name} ${M_LAYER})
 endfunction()
 
 # Adds every <dir>/<module>/CMakeLists.txt.
@@ -47,14 +52,43 @@ function(quarn_add_subdirs dir)
   endif()
 endfunction()
 
-# One interface target per layer (framework, game, screens), linking its modules;
-# quarn_app links them all.
+# Maps module names onto their layers, dropping the layer itself.
+function(quarn_layer_deps out layer)
+  set(mapped)
+  foreach(dep ${ARGN})
+    get_property(dep_layer GLOBAL PROPERTY QUARN_MODULE_LAYER_${dep})
+    if(dep_layer)
+      if(NOT dep_layer STREQUAL layer)
+        list(APPEND mapped ${dep_layer})
+      endif()
+    else()
+      list(APPEND mapped ${dep})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES mapped)
+  set(${out} ${mapped} PARENT_SCOPE)
+endfunction()
+
+# One static library per layer (framework, game, screens) from its modules'
+# sources; quarn_app links them all.
 function(quarn_finish_layers)
   add_library(quarn_app INTERFACE)
   foreach(layer framework game screens)
-    get_property(mods GLOBAL PROPERTY QUARN_LAYER_${layer})
-    add_library(${layer} INTERFACE)
-    target_link_libraries(${layer} INTERFACE ${mods})
+    get_property(srcs GLOBAL PROPERTY QUARN_LAYER_SOURCES_${layer})
+    if(NOT srcs)
+      continue()
+    endif()
+    get_property(deps GLOBAL PROPERTY QUARN_LAYER_DEPS_${layer})
+    get_property(private_deps GLOBAL PROPERTY QUARN_LAYER_PRIVATE_DEPS_${layer})
+    get_property(mods GLOBAL PROPERTY QUARN_LAYER_MODULES_${layer})
+    quarn_layer_deps(deps ${layer} ${deps})
+    quarn_layer_deps(private_deps ${layer} ${private_deps})
+    add_library(${layer} STATIC ${srcs})
+    target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${layer} PUBLIC ${deps} platform PRIVATE quarn_warnings ${private_deps})
+    foreach(m ${mods})
+      add_library(${m} ALIAS ${layer})
+    endforeach()
     target_link_libraries(quarn_app INTERFACE ${layer})
   endforeach()
   target_link_libraries(quarn_app INTERFACE platform)

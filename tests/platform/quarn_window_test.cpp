@@ -2,9 +2,11 @@
 // on screen, and the close button ends it promptly with status 0.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,10 +20,35 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Window FindWindowNamed(Display* d, Window w, const char* name) {
+// Other display tests may run at the same time with windows of the same title,
+// and theirs may vanish at any moment: an X error must not end this test.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The process id the window's owner put on it, or 0.
+long WindowPid(Display* d, Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == 0) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        if (format == 32 && items == 1) pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// The window titled `name` that belongs to process `pid`.
+Window FindWindowOf(Display* d, Window w, const char* name, pid_t pid) {
     char* wmName = nullptr;
     if (XFetchName(d, w, &wmName) && wmName) {
-        const bool match = std::string(wmName) == name;
+        const bool match = std::string(wmName) == name && WindowPid(d, w) == pid;
         XFree(wmName);
         if (match) return w;
     }
@@ -30,7 +57,7 @@ Window FindWindowNamed(Display* d, Window w, const char* name) {
     Window found = 0;
     if (XQueryTree(d, w, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count && !found; ++i)
-            found = FindWindowNamed(d, children[i], name);
+            found = FindWindowOf(d, children[i], name, pid);
         if (children) XFree(children);
     }
     return found;
@@ -52,6 +79,7 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr);
+    XSetErrorHandler(IgnoreXError);
 
     // The child keeps its saved state in a folder of its own.
     std::string stateDir =
@@ -60,6 +88,8 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        // Never outlive the test: an orphaned game would keep the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setenv("XDG_DATA_HOME", stateDir.c_str(), 1);
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -67,7 +97,7 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
 
     Window win = 0;
     for (int i = 0; i < 200 && !win; ++i) {
-        win = FindWindowNamed(d, DefaultRootWindow(d), "QUARN");
+        win = FindWindowOf(d, DefaultRootWindow(d), "QUARN", pid);
         if (!win) std::this_thread::sleep_for(50ms);
     }
     int status = 0;
@@ -83,12 +113,15 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     XGetWindowAttributes(d, win, &attrs);
     EXPECT_EQ(attrs.width, 1280);
     EXPECT_EQ(attrs.height, 720);
-    const int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
-    XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, sw, sh, AllPlanes, ZPixmap);
+    // Ours on top, in case another test's window was mapped over it.
+    XRaiseWindow(d, win);
+    XSync(d, False);
+    std::this_thread::sleep_for(300ms);
+    XImage* img = XGetImage(d, win, 0, 0, 1280, 720, AllPlanes, ZPixmap);
     ASSERT_NE(img, nullptr);
     long lit = 0, samples = 0;
-    for (int y = 0; y < sh; y += 8)
-        for (int x = 0; x < sw; x += 8, ++samples)
+    for (int y = 0; y < 720; y += 8)
+        for (int x = 0; x < 1280; x += 8, ++samples)
             if ((XGetPixel(img, x, y) & 0xFFFFFF) != 0) ++lit;
     XDestroyImage(img);
     EXPECT_GT(lit, samples / 20) << "the screen is (nearly) all black";

@@ -10,17 +10,7 @@
 #include <vector>
 
 #include "framework/display/packed_key.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -63,13 +53,14 @@ bool Fail(const std::string& what, const std::string& path) {
     return false;
 }
 
+// The platform's own decoder, so the tool accepts exactly what the game can load.
 bool Decodes(const Bytes& plain, int& w, int& h, int& c) {
-    if (plain.size() > 0x7FFFFFFF) return false;
-    stbi_uc* pixels =
-        stbi_load_from_memory(plain.data(), static_cast<int>(plain.size()), &w, &h, &c, 0);
-    if (!pixels) return false;
-    stbi_image_free(pixels);
-    return w > 0 && h > 0 && c >= 1 && c <= 4;
+    const DecodedPixels pixels = DecodeImageBytes(plain.data(), plain.size());
+    if (pixels.empty()) return false;
+    w = pixels.width;
+    h = pixels.height;
+    c = pixels.channels;
+    return true;
 }
 
 std::string Lower(std::string s) {

@@ -76,6 +76,18 @@ TEST_F(PackToolTest, PackUnpackAndVerifyFiles) {
     WriteFile(assets / "junk.png", Bytes(50, 7));
     ASSERT_TRUE(PackFile((assets / "junk.png").string(), (data / "junk.imx").string()));
     EXPECT_FALSE(VerifyFile((data / "junk.imx").string()));
+    // A header claiming 65536 x 65536 is refused before anything is allocated,
+    // exactly as the game refuses it.
+    Bytes huge = png;
+    for (int off : {16, 20}) {
+        huge[off] = 0;
+        huge[off + 1] = 1;
+        huge[off + 2] = 0;
+        huge[off + 3] = 0;
+    }
+    WriteFile(assets / "huge.png", huge);
+    ASSERT_TRUE(PackFile((assets / "huge.png").string(), (data / "huge.imx").string()));
+    EXPECT_FALSE(VerifyFile((data / "huge.imx").string()));
     EXPECT_FALSE(PackFile((assets / "missing.png").string(), (data / "m.imx").string()));
 }
 

@@ -126,6 +126,32 @@ TEST_F(ParticleTest, TweensScaleWithLifeAndHoldTheirEnd) {
     EXPECT_FALSE(p->SetFloatProperty("nonsense", 1));
 }
 
+// A child of the layer that emits on every update, as a walking character
+// leaves dust in the very layer whose children are being updated.
+struct Emitting : GDO {
+    ParticleEmitter* emitter = nullptr;
+    int updates = 0;
+    void Update(int ms) override {
+        ++updates;
+        emitter->Fire(1000, 0, 0);
+        GDO::Update(ms);
+    }
+};
+
+TEST_F(ParticleTest, FiringDuringTheLayerWalkAppendsSafely) {
+    ParticleEmitter* e = MakeEmitter(40);
+    auto walker = std::make_unique<Emitting>();
+    walker->New();
+    walker->emitter = e;
+    Emitting* raw = layer->AddChild(std::move(walker));
+    for (int tick = 1; tick <= 30; ++tick) {
+        layer->Update(16);
+        EXPECT_EQ(layer->ChildCount(), 1 + tick);
+        EXPECT_EQ(layer->children.back().get(), e->GetParticle(tick - 1)->object);
+    }
+    EXPECT_EQ(raw->updates, 30);
+}
+
 TEST_F(ParticleTest, EngineUpdatesEmittersByNameAndReplaces) {
     engine = ParticleEngine::New("PARTICLES");
     EXPECT_TRUE(engine->IsActive());
