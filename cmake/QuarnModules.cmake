@@ -105,7 +105,13 @@ function(quarn_test name)
   else()
     set(label headless)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 120)
+  set(env)
+  if(T_DISPLAY AND QUARN_SANITIZE)
+    # LeakSanitizer's stop-the-world check at exit crashes while Mesa's shader-cache
+    # threads wind down: run without the cache.
+    set(env ENVIRONMENT MESA_SHADER_CACHE_DISABLE=true)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # Fuzz targets (clang only): built with libFuzzer, collected under build/fuzz/.

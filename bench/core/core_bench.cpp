@@ -12,22 +12,7 @@
 #include "framework/display/empty_gdo_container.h"
 #include "framework/display/rectangle_gdo.h"
 #include "platform/headless/headless_backend.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -57,10 +42,10 @@ void BM_RenderTreeOfGroups(benchmark::State& state) {
     HeadlessBackend backend;
     auto root = BuildTree(false);
     root->Render();  // warm-up
-    const long before = allocations.load();
+    const long long before = AllocationCount();
     for (auto _ : state) root->Render();
     state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetItemsProcessed(state.iterations() * 1011);
 }
 BENCHMARK(BM_RenderTreeOfGroups);
@@ -89,10 +74,10 @@ void BM_FireEvent(benchmark::State& state) {
     std::vector<Object> sources(10);
     std::vector<Sink> sinks(entries);
     for (int i = 0; i < entries; ++i) AddListener(&sinks[i], &sources[i % 10], i % 4);
-    const long before = allocations.load();
+    const long long before = AllocationCount();
     for (auto _ : state) FireEvent(&sources[3], 1, nullptr);
     state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     ClearAllListenersForTests();
     state.SetItemsProcessed(state.iterations() * entries);
 }

@@ -18,22 +18,7 @@
 #include "framework/particle/particle_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "tools/pack/image_encode.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -143,10 +128,10 @@ void BM_SpritesAndParticlesFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 200; ++i) frame(i);  // warm up pools and buffers
     int n = 0;
-    const long long before = allocations.load();
+    const long long before = AllocationCount();
     for (auto _ : state) frame(n++);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
     engine->Free();
     root->Free();
 }

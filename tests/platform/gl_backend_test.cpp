@@ -174,7 +174,9 @@ struct LoopApp : Application {
         burst = 0;
         ClearScreen(0, 0, 0);
         FillRectangle(0, 0, 8, 8);
-        if (ElapsedMilliseconds() - start >= 500) backend->RequestStop();
+        // Half a second, and enough frames even on a loaded machine whose first
+        // frames are slow.
+        if (ElapsedMilliseconds() - start >= 500 && renders >= 10) backend->RequestStop();
     }
 };
 

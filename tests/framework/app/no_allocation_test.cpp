@@ -7,22 +7,7 @@
 
 #include "framework/app/timer.h"
 #include "tests/framework/app/core_fixture.h"
-
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    allocations++;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -53,13 +38,13 @@ TEST_F(CoreAllocationTest, WarmTicksAndTreeDrawingAllocateNothing) {
     backend.Tick();
     stage->Render();  // warm-up
 
-    const long before = allocations;
+    const long long before = AllocationCount();
     for (int i = 0; i < 50; ++i) {
         backend.AdvanceTime(16);
         backend.Tick();
         stage->Render();
     }
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_GE(counter.hits, 20);
 }
 

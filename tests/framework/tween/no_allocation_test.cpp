@@ -15,22 +15,7 @@
 #include "framework/tween/elastic_eases.h"
 #include "framework/tween/tween_engine.h"
 #include "tests/framework/tween/event_log.h"
-
-namespace {
-long allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    allocations++;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -63,10 +48,10 @@ TEST(TweenAllocation, WarmTicksAllocateNothing) {
     log.datas.reserve(100000);
     for (int i = 0; i < 10; i++) engine.Update(16);  // warm up
 
-    long before = allocations;
+    long long before = AllocationCount();
     ASSERT_GT(before, 0);  // the counter does count
     for (int i = 0; i < 200; i++) engine.Update(16);
-    EXPECT_EQ(allocations - before, 0);
+    EXPECT_EQ(AllocationCount() - before, 0);
     EXPECT_FALSE(log.ids.empty());
     engine.Free();
     ClearAllListenersForTests();
