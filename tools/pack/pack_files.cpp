@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "framework/display/packed_key.h"
@@ -111,6 +112,7 @@ MirrorCounts MirrorAssets(const std::string& assets, const std::string& data) {
     std::error_code ec;
     fs::create_directories(data, ec);
     if (!fs::is_directory(assets, ec)) return counts;
+    std::set<fs::path> written;
     for (auto it = fs::recursive_directory_iterator(assets, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
@@ -136,6 +138,7 @@ MirrorCounts MirrorAssets(const std::string& assets, const std::string& data) {
         } else {
             out = std::move(*bytes);
         }
+        written.insert(target.lexically_normal());
         bool changed = false;
         if (!WriteIfChanged(target, out, changed)) {
             Fail("cannot write", target.string());
@@ -147,6 +150,18 @@ MirrorCounts MirrorAssets(const std::string& assets, const std::string& data) {
         } else {
             ++counts.copied;
         }
+    }
+    // What an earlier build wrote for an asset that no longer exists.
+    std::vector<fs::path> stale;
+    for (auto it = fs::recursive_directory_iterator(data, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string ext = Lower(it->path().extension().string());
+        if (ext != ".imx" && ext != ".imy" && ext != ".fnt") continue;
+        if (!written.count(it->path().lexically_normal())) stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale) {
+        if (fs::remove(p, ec)) ++counts.removed;
     }
     return counts;
 }

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     if (mode == "mirror" && argc == 4) {
         const MirrorCounts c = MirrorAssets(argv[2], argv[3]);
         std::cout << "quarn_pack: " << c.packed << " images packed, " << c.copied
-                  << " fonts copied, " << c.unchanged << " unchanged, " << c.failed << " failed\n";
+                  << " fonts copied, " << c.unchanged << " unchanged, " << c.removed
+                  << " stale removed, " << c.failed << " failed\n";
         return c.failed == 0 ? 0 : 1;
     }
     std::cerr << "usage: quarn_pack pack <image> <packed> | unpack <packed> <image> | "

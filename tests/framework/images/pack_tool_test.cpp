@@ -57,6 +57,15 @@ TEST_F(PackToolTest, MirrorPacksImagesCopiesFontsAndKeepsFolders) {
     EXPECT_EQ(third.packed, 1);
     EXPECT_EQ(third.unchanged, 3);
     EXPECT_EQ(Unpacked(data / "jill" / "face.imx"), other);
+
+    // An asset that is gone takes its packed file along; other files stay.
+    fs::remove(assets / "title_bg.png");
+    WriteFile(data / "readme.txt", fnt);
+    MirrorCounts fourth = MirrorAssets(assets.string(), data.string());
+    EXPECT_EQ(fourth.removed, 1);
+    EXPECT_FALSE(fs::exists(data / "title_bg.imx"));
+    EXPECT_TRUE(fs::exists(data / "jill" / "face.imx"));
+    EXPECT_TRUE(fs::exists(data / "readme.txt"));
 }
 
 TEST_F(PackToolTest, PackUnpackAndVerifyFiles) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "framework/app/random.h"
+#include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
 #include "game/maze/game_maze.h"
 #include "platform/gl/gl_backend.h"
@@ -48,8 +49,10 @@ TexturePtr StandInTrap() {
     return tex;
 }
 
+// The game reads its images packed, as here.
 TexturePtr FromDataOr(const char* file, TexturePtr (*standIn)()) {
-    if (!DecodeImageFile(file).empty()) return GetTexture(file);
+    usePackedImages = true;
+    if (!LoadImagePixels(file).empty()) return GetTexture(file);
     return standIn();
 }
 
@@ -62,6 +65,7 @@ TEST(MazePictureTest, RendersAGeneratedMaze) {
     options.visible = false;
     options.allowVerticalSync = false;
     GlBackend backend(options);
+    backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
 
     TexturePtr walls = FromDataOr("mazeset.png", StandInWalls);
     TexturePtr floor = FromDataOr("floorset.png", StandInFloor);
@@ -96,4 +100,5 @@ TEST(MazePictureTest, RendersAGeneratedMaze) {
     maze->Free();
     map->Free();
     ClearTextureRegistry();
+    usePackedImages = false;
 }
