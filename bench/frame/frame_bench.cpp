@@ -1,6 +1,6 @@
 // N textured 32 x 32 quads from one 512 x 32 strip, drawn through the real GL
 // backend under the virtual-screen transform, one frame per iteration.
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/frame_bench
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build-test/bench/frame_bench
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -292,7 +292,7 @@ void GlBackend::FillRectangle(float x, float y, float w, float h) {
     TransformPoint(m, x + w, y + h, px[2], py[2]);
     TransformPoint(m, x, y + h, px[3], py[3]);
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i) v[i] = GlVertex{px[order[i]], py[order[i]], -1.0f, -1.0f, col};
+    for (int i = 0; i < 6; ++i) v[i] = GlVertex{px[order[i]], py[order[i]], kSolidU, kSolidV, col};
 }
 
 void GlBackend::FillPolygon(const float* xy, int pointCount) {
@@ -307,9 +307,9 @@ void GlBackend::FillPolygon(const float* xy, int pointCount) {
         float x1, y1, x2, y2;
         TransformPoint(m, xy[2 * i], xy[2 * i + 1], x1, y1);
         TransformPoint(m, xy[2 * i + 2], xy[2 * i + 3], x2, y2);
-        v[0] = GlVertex{x0, y0, -1, -1, col};
-        v[1] = GlVertex{x1, y1, -1, -1, col};
-        v[2] = GlVertex{x2, y2, -1, -1, col};
+        v[0] = GlVertex{x0, y0, kSolidU, kSolidV, col};
+        v[1] = GlVertex{x1, y1, kSolidU, kSolidV, col};
+        v[2] = GlVertex{x2, y2, kSolidU, kSolidV, col};
     }
 }
 
@@ -330,9 +330,11 @@ void GlBackend::DrawQuad(const ImageQuad& q, const Mat2D& m) {
     if (tex == impl_->textures.end()) return;
     GlVertex* v = impl_->renderer.Reserve(6, tex->second);
     const std::uint32_t col = draw_.PremultipliedRGBA();
-    const float u0 = static_cast<float>(q.sx) / static_cast<float>(q.surfaceWidth);
+    // Textures are one white column wider than their surface.
+    const float texWidth = static_cast<float>(q.surfaceWidth + 1);
+    const float u0 = static_cast<float>(q.sx) / texWidth;
     const float v0 = static_cast<float>(q.sy) / static_cast<float>(q.surfaceHeight);
-    const float u1 = static_cast<float>(q.sx + q.w) / static_cast<float>(q.surfaceWidth);
+    const float u1 = static_cast<float>(q.sx + q.w) / texWidth;
     const float v1 = static_cast<float>(q.sy + q.h) / static_cast<float>(q.surfaceHeight);
     const float x0 = q.localX, y0 = q.localY;
     const float x1 = x0 + static_cast<float>(q.w), y1 = y0 + static_cast<float>(q.h);
@@ -381,7 +383,8 @@ void GlBackend::DrawImageRegionTransformed(ImageHandle image, float x, float y, 
 }
 
 bool GlBackend::StoreSurface(int id, int w, int h, const std::uint8_t* rgba) {
-    if (w > impl_->renderer.MaxTextureSize() || h > impl_->renderer.MaxTextureSize()) return false;
+    if (w + 1 > impl_->renderer.MaxTextureSize() || h > impl_->renderer.MaxTextureSize())
+        return false;
     impl_->textures[id] = impl_->renderer.MakeTexture(w, h, rgba);
     return true;
 }

@@ -24,8 +24,7 @@ in vec4 vCol;
 uniform sampler2D uTex;
 out vec4 oCol;
 void main() {
-    vec4 t = texture(uTex, vUv);
-    oCol = vUv.x < 0.0 ? vCol : t * vCol;
+    oCol = texture(uTex, vUv) * vCol;
 }
 )";
 
@@ -210,7 +209,12 @@ GLuint GlRenderer::MakeTexture(int w, int h, const std::uint8_t* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    // One white column beyond the image: solid shapes sample it (kSolidU), so they
+    // share a batch with any image and the shader needs no branch.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w + 1, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const std::vector<std::uint8_t> white(static_cast<std::size_t>(h) * 4, 255);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, w, 0, 1, h, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     SetTextureParameters();
     boundTexture_ = t;
     return t;

@@ -9,8 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+// Texture coordinates of solid shapes: clamped to the white column that every
+// texture carries beyond its image (see MakeTexture).
+constexpr float kSolidU = 2.0f;
+constexpr float kSolidV = 0.5f;
+
 struct GlVertex {
-    float x, y, u, v;    // u < 0 marks a solid vertex
+    float x, y, u, v;
     std::uint32_t rgba;  // premultiplied, bytes r g b a in memory order
 };
 
@@ -33,6 +38,7 @@ class GlRenderer {
     // RGBA rows, top to bottom.
     void ReadCanvas(std::vector<std::uint8_t>& out);
 
+    // A texture of the image plus one white column at x = w: it is w + 1 wide.
     GLuint MakeTexture(int w, int h, const std::uint8_t* rgba);
     void UpdateTexture(GLuint texture, int x, int y, int w, int h, const std::uint8_t* rgba);
     void DeleteTexture(GLuint texture);

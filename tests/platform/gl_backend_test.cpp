@@ -97,6 +97,8 @@ TEST_F(GlBackendTest, ImageRegionsAreNearestFilteredPremultipliedAndTinted) {
     ExpectNear(At(119, 109), {0, 255, 0}, "second texel, its last pixel: no blending");
     ExpectNear(At(120, 100), {0, 0, 255}, "third texel");
     ExpectNear(At(135, 105), {128, 128, 128}, "half-transparent white");
+    ExpectNear(At(139, 109), {128, 128, 128}, "the last texel up to its edge");
+    ExpectNear(At(140, 105), {0, 0, 0}, "nothing beyond the surface's last column");
     ExpectNear(At(105, 111), {0, 0, 0}, "the second row is not drawn");
 
     // A centred handle and a tint; the region is cut to the surface.
