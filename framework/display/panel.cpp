@@ -64,3 +64,8 @@ void Panel::Update(int ms) {
     enabled = open;
     animating = false;
 }
+
+void Panel::Free() {
+    EmptyGDOContainer::Free();
+    content = nullptr;
+}

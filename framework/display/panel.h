@@ -34,4 +34,6 @@ class Panel : public EmptyGDOContainer {
 
     // Only while enabled: the children, then the stretch.
     void Update(int ms) override;
+    // Releases the content with the other children and forgets it.
+    void Free() override;
 };

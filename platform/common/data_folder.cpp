@@ -1,5 +1,6 @@
 #include "platform/common/data_folder.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -75,7 +76,9 @@ std::string DefaultDataFolder() {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t cap) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO or device in place of a file cannot hang the game;
+    // anything but a regular file is refused below.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > cap) {
@@ -88,6 +91,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
     for (;;) {
         const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0) {
+            if (errno == EINTR) continue;  // a signal is no read error
             close(fd);
             return std::nullopt;
         }

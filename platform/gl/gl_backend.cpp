@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <thread>
 #include <unordered_map>
 
@@ -374,12 +375,12 @@ void GlBackend::DrawImageRegionTransformed(ImageHandle image, float x, float y, 
                                            float scaleY) {
     ImageQuad q;
     if (!images_.ResolveRegion(image.id, sx, sy, w, h, q)) return;
-    // translate(x, y) * rotate * scale, about the handle.
-    DrawState local;
-    local.Translate(x, y);
-    local.Rotate(rotationDeg);
-    local.Scale(scaleX, scaleY);
-    DrawQuad(q, MultiplyMatrices(draw_.Matrix(), local.Matrix()));
+    // translate(x, y) * rotate * scale, about the handle; built in place, as a
+    // DrawState would allocate its stack for every glyph.
+    const double rad = static_cast<double>(rotationDeg) * std::numbers::pi / 180.0;
+    const float c = static_cast<float>(std::cos(rad)), s = static_cast<float>(std::sin(rad));
+    const Mat2D local{c * scaleX, s * scaleX, -s * scaleY, c * scaleY, x, y};
+    DrawQuad(q, MultiplyMatrices(draw_.Matrix(), local));
 }
 
 bool GlBackend::StoreSurface(int id, int w, int h, const std::uint8_t* rgba) {

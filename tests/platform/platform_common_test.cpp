@@ -120,6 +120,9 @@ TEST(DataFiles, TextAndBytesFromTheDataFolder) {
     EXPECT_FALSE(OpenDataFileBytes("missing.imx"));
     fs::create_directories(root.path + "/folder");
     EXPECT_FALSE(OpenDataFileBytes("folder"));  // not a regular file
+    // A FIFO with no writer would block a plain open for ever.
+    ASSERT_EQ(mkfifo((root.path + "/pipe.fnt").c_str(), 0600), 0);
+    EXPECT_EQ(ReadDataTextFile("pipe.fnt"), "");
     EXPECT_EQ(ResolveDataPath("x/y.png"), root.path + "/x/y.png");
 }
 

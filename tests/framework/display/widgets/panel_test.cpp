@@ -52,6 +52,15 @@ TEST_F(PanelTest, StartsClosedWithTheContentsSize) {
     EXPECT_EQ(panel.Width(), 120.0f);
     EXPECT_EQ(panel.Height(), 80.0f);
 
+    // Freed, the panel no longer measures a released content.
+    auto sized = std::make_unique<CountingBox>();
+    sized->New(120, 80, false);
+    Panel freed;
+    freed.New(std::move(sized));
+    freed.Free();
+    EXPECT_EQ(freed.content, nullptr);
+    EXPECT_EQ(freed.Width(), 0.0f);
+
     Panel empty;
     empty.New(nullptr);
     EXPECT_EQ(empty.ChildCount(), 0);
@@ -106,6 +115,15 @@ TEST_F(PanelTest, AnimatedShowStretchesOverThreeHundredMsAndOvershoots) {
     EXPECT_FALSE(panel.IsAnimating());
     EXPECT_TRUE(panel.IsShown());
     EXPECT_TRUE(panel.enabled);
+}
+
+TEST_F(PanelTest, OpeningSpringsSymmetricallyAboutItsMiddle) {
+    // In and out alike: half-way through the 300 ms the content is at half height.
+    panel.Show(false);
+    panel.Update(150);
+    EXPECT_NEAR(panel.scale.y, 0.5f, 1e-4f);
+    panel.Update(150);
+    EXPECT_EQ(panel.scale.y, 1.0f);
 }
 
 TEST_F(PanelTest, AnimatedHideKeepsDrawingUntilTheUpdateAfterTheTween) {

@@ -21,10 +21,12 @@ class EventLog : public EventListener {
     void OnEvent(Object* source, int eventId, Object* data) override { ids.push_back(eventId); }
 };
 
-// A content that notices being freed.
+// A content that notices being updated and freed.
 class Probe : public RectangleGDO {
   public:
     bool* freed = nullptr;
+    int updates = 0;
+    void Update(int ms) override { ++updates; }
     void Free() override {
         if (freed) *freed = true;
         RectangleGDO::Free();
@@ -85,7 +87,10 @@ TEST_F(ToastTest, SlidesInHoldsFourSecondsAndSlidesOut) {
     // The slide-in: the box rises from below the bottom edge to rest on it.
     toast.Update(16);
     EXPECT_EQ(toast.position.y, 204.0f);
-    int tick = 1;
+    // A steady slide: after 160 ms the box has come 160 / 300 of the 48 pixels.
+    for (int i = 0; i < 9; ++i) toast.Update(16);
+    EXPECT_FLOAT_EQ(toast.tween.GetValue(), 24.0f - 48.0f * 160.0f / 300.0f);
+    int tick = 10;
     while (toast.holdTime == 0 && tick < 100) {
         toast.Update(16);
         ++tick;
@@ -154,6 +159,8 @@ TEST_F(ToastTest, WithoutContentItStillSlides) {
 
 TEST_F(ToastTest, DoesNotUpdateItsChildrenAndSetActiveHides) {
     toast.ShowContent(MakeProbe());
+    for (int i = 0; i < 40; ++i) toast.Update(16);
+    EXPECT_EQ(static_cast<Probe*>(toast.content)->updates, 0);
     toast.SetActive(true);
     EXPECT_TRUE(toast.visible);
     toast.SetActive(false);
