@@ -1,5 +1,6 @@
 // Match effects: digging cloud, teleport beam, status icons, player markers,
 // dust, READY / GO, and the title's flame puff.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/art_util.h"
@@ -15,45 +16,78 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
+// One shaded puff of dust: dark underside, lit top-left.
+void Puff(Canvas& t, float x, float y, float r, float alpha) {
+    auto a = [&](Rgba c) { return WithAlpha(c, static_cast<int>(255 * alpha)); };
+    t.FillEllipse(x, y + r * 0.25f, r, r * 0.8f, a(kBrown2));
+    t.FillEllipse(x, y, r * 0.92f, r * 0.72f, a(kSand2));
+    t.FillEllipse(x - r * 0.3f, y - r * 0.25f, r * 0.5f, r * 0.38f, a(kSand1));
+}
+
 Canvas Dig() {
-    // A cloud of earth that bursts out and settles over seven frames.
+    // Earth bursts out from the feet, clods fly off in arcs, and the cloud
+    // spreads, rises and thins away over seven frames.
+    static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     Canvas c(224, 32);
     for (int f = 0; f < 7; ++f) {
         Canvas t(32, 32);
-        float grow = std::sin((f + 1) * kPi / 8);
+        const float time = static_cast<float>(f) / 6.0f;  // 0..1
+        const float fade = f < 4 ? 1.0f : 1.0f - (f - 3) * 0.18f;
+        // Puffs in a flattened ring that widens and drifts upwards.
+        const float spread = 2.0f + 8.5f * std::sqrt(time);
+        const float size = 2.5f + 4.0f * std::sin(std::min(1.0f, time * 1.6f + 0.15f) * kPi / 2);
+        const float rise = 5.0f * time;
         for (int k = 0; k < 7; ++k) {
-            float a = k * 2 * kPi / 7 + f * 0.3f;
-            float d = 3 + 8 * f / 6.0f;
-            float r = 2 + 4 * grow * (k % 2 ? 0.8f : 1.0f);
-            t.FillEllipse(16 + d * std::cos(a), 18 + d * 0.6f * std::sin(a), r, r * 0.8f,
-                          k % 2 ? kBrown1 : kSand2);
+            const float a = k * 2 * kPi / 7 + 0.4f;
+            const float r = size * (k % 2 ? 0.8f : 1.0f) * (f >= 5 ? 0.9f : 1.0f);
+            Puff(t, 16 + spread * std::cos(a), 22 - rise + spread * 0.45f * std::sin(a), r, fade);
         }
-        for (int k = 0; k < 4; ++k) {  // pebbles
-            float a = k * kPi / 2 + 0.7f;
-            float d = 4 + f * 2.2f;
-            t.FillRect(static_cast<int>(16 + d * std::cos(a)),
-                       static_cast<int>(16 + d * 0.7f * std::sin(a) - f), 2, 2, kStone3);
+        Puff(t, 16, 21 - rise - size * 0.3f, size * 0.9f, fade);
+        if (f >= 4) {  // the settling cloud breaks up
+            const int cut = f == 4 ? 3 : f == 5 ? 7 : 11;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if (kBayer[y & 3][x & 3] < cut) t.Put(x, y, kClear);
         }
-        t.Outline(WithAlpha(kBrown3, 220));
-        if (f >= 4) FadeAlpha(t, 1.0f - (f - 3) * 0.22f);
+        t.Outline(WithAlpha(kBrown3, static_cast<int>(190 * fade)));
+        // Clods of earth thrown out over the cloud.
+        for (int k = 0; k < 6 && f > 0; ++k) {
+            const float vx = (k % 2 ? -1.f : 1.f) * (6.f + 4.f * static_cast<float>(k / 2));
+            const float vy = 30.f - 4.f * static_cast<float>(k / 2);
+            const float tt = time * 0.9f;
+            const int x = static_cast<int>(16 + vx * tt);
+            const int y = static_cast<int>(20 - vy * tt + 36 * tt * tt);
+            if (y > 29 || x < 0 || x > 30) continue;
+            t.FillRect(x, y, 2, 2, kBrown3);
+            t.Put(x, y, kBrown1);
+        }
         c.Blit(t, f * 32, 0);
     }
     return c;
 }
 
 Canvas Beam() {
-    // Brightest in the middle column, fading to the sides and to the top.
+    // Drawn 32 x 64 and stretched to 360 px tall over the character, so its
+    // detail runs vertically: a white core, a cyan glow with light streaks,
+    // and motes that stretch into falling sparks. Brightest at the bottom.
     Canvas c(32, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 32; ++x) {
-            float dx = std::fabs(x + 0.5f - 16) / 16;
-            float a = (1 - dx * dx) * (0.35f + 0.65f * y / 63.0f);
-            Rgba col = dx < 0.25f ? kWhite : Mix(kBlue1, kWhite, 0.4f);
-            c.Put(x, y, WithAlpha(col, static_cast<int>(230 * a)));
+            const float dx = std::fabs(x + 0.5f - 16) / 16;
+            const float along = 0.3f + 0.7f * y / 63.0f;
+            const float pulse = 0.85f + 0.15f * std::sin(y * 0.6f);
+            float a = (1 - dx * dx) * along * pulse;
+            Rgba col = Mix(kSea1, kBlue1, 0.5f);
+            if (dx < 0.45f) col = Mix(kBlue1, kWhite, 0.5f);
+            if (dx < 0.2f) col = kWhite, a = std::min(1.0f, a + 0.25f);
+            if (x == 4 || x == 27) a *= 1.4f;  // the beam's bright rims
+            if ((x == 9 || x == 22) && ((y / 6) % 2 == 0))
+                a = std::min(1.0f, a + 0.3f), col = kWhite;
+            c.Put(x, y, WithAlpha(col, std::min(255, static_cast<int>(235 * a))));
         }
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 16; ++i) {
         std::uint32_t v = Scatter(static_cast<std::uint32_t>(i) + 11);
-        c.Put(4 + static_cast<int>(v % 24), static_cast<int>((v >> 8) % 64), kWhite);
+        c.Put(2 + static_cast<int>(v % 28), static_cast<int>((v >> 8) % 64), kWhite);
     }
     return c;
 }

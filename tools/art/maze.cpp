@@ -1,5 +1,6 @@
 // Maze tiles: the 16 wall shapes (tile index = neighbour mask), the floors
 // and the block trap.
+#include <cmath>
 #include <cstdint>
 
 #include "tools/art/inventory.h"
@@ -24,47 +25,165 @@ int Grain(int x, int y, int salt) {
     return static_cast<int>(v & 255);
 }
 
-// Walls are whole stone blocks seen from slightly above: a light top face and,
-// where nothing continues below, a brick front face. Open sides get a rim, so
+// Walls are stone blocks seen from slightly above: a top face and, where
+// nothing continues below, a brick front face. A raised coping runs along the
+// top toward every wall neighbour, so the top traces the wall's shape; every
+// post that is not a plain straight run gets a square capstone, and a lone
+// post a pyramid cap. Bands and brick courses repeat every 8 or 16 pixels, so
 // any neighbours join without seams.
+constexpr int kBandX0 = 9, kBandX1 = 23;  // vertical coping, columns [x0, x1)
+constexpr int kBandY0 = 4, kBandY1 = 16;  // horizontal coping, rows [y0, y1)
+constexpr int kFaceTop = 20;              // first front-face row of a wall with nothing below
+
+// Is (x, y) on the coping of wall shape mask? Accepts one pixel outside the tile,
+// where a connected neighbour continues the band.
+bool OnCoping(int mask, int x, int y) {
+    const bool up = mask & kUp, down = mask & kDown, left = mask & kLeft, right = mask & kRight;
+    if (mask == 0) return false;
+    const int bottom = down ? 33 : kFaceTop;
+    if (y >= bottom) return false;
+    const bool inV = x >= kBandX0 && x < kBandX1;
+    const bool inH = y >= kBandY0 && y < kBandY1;
+    if (inV && ((up && y < kBandY1) || (down && y >= kBandY0))) return true;
+    if (inH && ((left && x < kBandX1) || (right && x >= kBandX0))) return true;
+    return inV && inH;
+}
+
+Rgba TopStone(int x, int y) {
+    int g = Grain(x, y, 1);
+    Rgba c = g < 18 ? kStone2 : g > 244 ? Mix(kStone1, kWhite, 0.2f) : Mix(kStone1, kStone2, 0.42f);
+    // Rubble texture: small worn patches.
+    if (Grain(x >> 2, y >> 2, 5) < 40) c = Mix(c, kStone3, 0.2f);
+    return c;
+}
+
+void DrawFace(Canvas& t, bool left, bool right, bool lone) {
+    const Rgba brick = Mix(kStone2, kStone3, 0.15f), mortar = kStone4;
+    for (int y = kFaceTop; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int row = y - kFaceTop;
+            Rgba c;
+            if (row == 0) {
+                c = Mix(kStone1, kWhite, 0.15f);  // the lit cornice lip
+            } else if (row == 1) {
+                c = kStone3;  // the lip's shadow
+            } else if (y == 31) {
+                c = kInk;  // contact shadow on the floor
+            } else if (lone) {
+                // A column: rounded shading with vertical flutes.
+                float d = (static_cast<float>(x) - 15.5f) / 16.0f;
+                c = Mix(Mix(kStone1, kStone2, 0.3f), kStone3, d * d + (d > 0 ? d * 0.6f : 0.0f));
+                if (x % 5 == 2) c = Mix(c, kStone4, 0.45f);
+            } else {
+                const int course = (row - 2) / 5, inCourse = (row - 2) % 5;
+                const bool joint = inCourse == 4 || ((x + course * 8) & 15) == 0;
+                c = joint ? mortar : brick;
+                if (!joint && inCourse == 0) c = Mix(brick, kStone1, 0.45f);  // lit brick tops
+                if (!joint && Grain(x, y, 2) < 22) c = Mix(brick, kStone3, 0.4f);
+            }
+            t.Put(x, y, c);
+        }
+    if (!left) t.FillRect(0, kFaceTop, 1, 12, kInk);
+    if (!right) t.FillRect(31, kFaceTop, 1, 12, kInk);
+    if (!left) t.FillRect(1, kFaceTop + 2, 1, 9, Mix(brick, kStone1, 0.4f));
+    if (!right) t.FillRect(30, kFaceTop + 2, 1, 9, kStone3);
+}
+
+// The square capstone of a post where walls meet or end.
+void DrawCapstone(Canvas& t) {
+    const int x0 = 7, y0 = 2, w = 18, h = 16;
+    t.FillRect(x0, y0, w, h, Mix(kStone1, kWhite, 0.12f));
+    t.FillRect(x0, y0, w, 1, Mix(kStone1, kWhite, 0.45f));
+    t.FillRect(x0, y0, 1, h, Mix(kStone1, kWhite, 0.3f));
+    t.FillRect(x0 + w - 1, y0, 1, h, kStone2);
+    t.FillRect(x0, y0 + h - 1, w, 1, kStone2);
+    t.FillRect(x0 + 1, y0 + h, w - 1, 1, kStone3);  // it stands proud of the coping
+    t.StrokeRect(x0 - 1, y0 - 1, w + 2, h + 2, WithAlpha(kStone4, 150));
+    // A carved rosette.
+    const int cx = x0 + w / 2, cy = y0 + h / 2;
+    for (int i = -3; i <= 3; ++i) {
+        t.Put(cx + i, cy, kStone2);
+        t.Put(cx - 1, cy + i - 1, kStone2);
+    }
+    t.Put(cx - 1, cy - 1, kStone3);
+    t.Put(cx, cy - 1, Mix(kStone1, kWhite, 0.5f));
+}
+
+// A lone post: a pyramid cap with a gold knob.
+void DrawPyramid(Canvas& t) {
+    const int x0 = 3, y0 = 1, x1 = 28, y1 = 19;  // inclusive
+    const float cx = 15.5f, cy = 9.5f;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = (static_cast<float>(x) - cx) / static_cast<float>(x1 - x0 + 1);
+            float dy = (static_cast<float>(y) - cy) / static_cast<float>(y1 - y0 + 1);
+            Rgba c;
+            if (std::abs(dy) >= std::abs(dx))
+                c = dy < 0 ? Mix(kStone1, kWhite, 0.35f) : Mix(kStone2, kStone3, 0.2f);
+            else
+                c = dx < 0 ? Mix(kStone1, kWhite, 0.1f) : kStone2;
+            t.Put(x, y, c);
+        }
+    t.StrokeRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1, kStone4);
+    for (int i = 0; i < 9; ++i) {  // the ridges
+        t.Put(x0 + 1 + i, y0 + 1 + i * 8 / 9, Mix(kStone1, kWhite, 0.55f));
+        t.Put(x1 - 1 - i, y0 + 1 + i * 8 / 9, Mix(kStone2, kStone1, 0.5f));
+    }
+    t.FillEllipse(15.5f, 9.5f, 2.6f, 2.6f, kGold2);
+    t.Put(15, 8, kGold1);
+    t.Put(14, 8, kGold1);
+    t.Put(16, 11, kGold3);
+}
+
 Canvas WallTile(int mask) {
     Canvas t(32, 32);
     const bool up = mask & kUp, down = mask & kDown, left = mask & kLeft, right = mask & kRight;
-    const int faceTop = down ? 32 : 22;
+    const int faceTop = down ? 32 : kFaceTop;
+    for (int y = 0; y < faceTop; ++y)
+        for (int x = 0; x < 32; ++x) t.Put(x, y, TopStone(x, y));
+    // The coping: lighter stones 16 px long, lit on the top/left edges, shaded below/right.
+    const Rgba cope = Mix(kStone1, kWhite, 0.1f);
     for (int y = 0; y < faceTop; ++y)
         for (int x = 0; x < 32; ++x) {
-            int g = Grain(x, y, 1);
-            Rgba c = g < 14 ? kStone2 : g > 246 ? Mix(kStone1, kWhite, 0.25f) : kStone1;
-            // Flagstones on the top face, 16 px apart.
-            if ((y & 15) == 15 || ((x + ((y >> 4) & 1) * 8) & 15) == 15)
-                c = Mix(kStone1, kStone3, 0.45f);
+            if (!OnCoping(mask, x, y)) continue;
+            const bool hub = x >= kBandX0 && x < kBandX1 && y >= kBandY0 && y < kBandY1;
+            const bool vert = x >= kBandX0 && x < kBandX1 && !hub;
+            Rgba c = Grain(x, y, 3) < 16 ? Mix(cope, kStone2, 0.3f) : cope;
+            if (!hub && ((vert && (y & 15) == 15) || (!vert && (x & 15) == 15)))
+                c = Mix(kStone1, kStone3, 0.4f);
+            if (!OnCoping(mask, x, y - 1) || !OnCoping(mask, x - 1, y))
+                c = Mix(kStone1, kWhite, 0.45f);
+            if (!OnCoping(mask, x + 1, y)) c = kStone2;
+            if (!OnCoping(mask, x, y + 1)) c = kStone3;
             t.Put(x, y, c);
+            // A soft shadow where the coping drops to the top face.
+            if (!OnCoping(mask, x, y + 1) && y + 1 < faceTop)
+                t.Put(x, y + 1, Mix(TopStone(x, y + 1), kStone3, 0.5f));
         }
-    for (int y = faceTop; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            int row = (y - faceTop) / 5;
-            bool joint = (y - faceTop) % 5 == 4 || ((x + row * 6) % 12) == 0;
-            t.Put(x, y,
-                  joint ? kStone4 : (Grain(x, y, 2) < 20 ? Mix(kStone3, kStone4, 0.4f) : kStone3));
-        }
-    if (!down) t.FillRect(0, faceTop, 32, 1, kStone4);  // the edge between top and face
+    if (!down) DrawFace(t, left, right, mask == 0);
+    // The top face's rim on open sides.
     if (!up) {
         t.FillRect(0, 0, 32, 1, kInk);
-        t.FillRect(0, 1, 32, 1, Mix(kStone1, kWhite, 0.5f));
+        t.FillRect(left ? 0 : 1, 1, 32 - (left ? 0 : 1) - (right ? 0 : 1), 1,
+                   Mix(kStone1, kWhite, 0.5f));
     }
     if (!left) {
-        t.FillRect(0, 0, 1, 32, kInk);
+        t.FillRect(0, 0, 1, faceTop, kInk);
         t.FillRect(1, up ? 0 : 1, 1, faceTop - (up ? 0 : 1), Mix(kStone1, kWhite, 0.35f));
     }
     if (!right) {
-        t.FillRect(31, 0, 1, 32, kInk);
+        t.FillRect(31, 0, 1, faceTop, kInk);
         t.FillRect(30, up ? 0 : 1, 1, faceTop - (up ? 0 : 1), kStone2);
     }
-    if (!down) t.FillRect(0, 31, 32, 1, kInk);
-    // Moss in a corner of open-topped pieces, for a little life.
-    if (!up && (mask & 3) != 3) {
-        t.Put(left ? 6 : 3, 2, kGreen2);
-        t.Put(left ? 7 : 4, 2, kGreen1);
+    if (mask == 0)
+        DrawPyramid(t);
+    else if (mask != 3 && mask != 12)
+        DrawCapstone(t);
+    // Moss on some open-topped pieces, for a little life.
+    if (!up && mask != 0 && (mask % 3) != 0) {
+        t.Put(left ? 26 : 4, 2, kGreen2);
+        t.Put(left ? 27 : 5, 2, kGreen1);
+        t.Put(left ? 27 : 4, 3, kGreen2);
     }
     return t;
 }

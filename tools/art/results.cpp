@@ -1,5 +1,6 @@
 // The results screen: background (wider than the screen: it scrolls), the
 // portrait divider and the winner's speech bubble.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/art_util.h"
@@ -26,16 +27,61 @@ Canvas ResultsBg() {
                        {420 + 700 * std::cos(a1), 170 + 700 * std::sin(a1)}},
                       WithAlpha(kGold1, 22));
     }
-    for (int x = -20; x < 860; x += 50) {  // coin heaps
-        float h = 18 + static_cast<float>(Scatter(static_cast<std::uint32_t>(x + 40)) % 20);
-        c.FillEllipse(x + 25, 360, 45, h, kGold3);
-        c.FillEllipse(x + 25, 362, 38, h - 4, kGold2);
+    // Stone pillars of the vault, faint behind the rays.
+    for (int px : {150, 300, 540, 690}) {
+        c.FillRect(px - 16, 0, 32, 360, WithAlpha(kInk, 70));
+        c.FillRect(px - 14, 0, 4, 360, WithAlpha(kViolet, 40));
+        for (int y = 24; y < 360; y += 48) c.FillRect(px - 16, y, 32, 2, WithAlpha(kInk, 60));
     }
-    for (int i = 0; i < 90; ++i) {
+    // Heaps of coins along the floor, built from single coins so they read
+    // as treasure: each row of coins sits a little higher where the heap is deep.
+    auto heap = [](int x) {
+        float h = 26 + 12 * std::sin(static_cast<float>(x) * 0.018f) +
+                  8 * std::sin(static_cast<float>(x) * 0.047f + 1.0f);
+        return h;
+    };
+    for (int x = 0; x < 840; ++x) {
+        const int top = 360 - static_cast<int>(heap(x));
+        c.FillRect(x, top + 4, 1, 360 - top, kGold3);
+    }
+    for (int row = 0; row < 12; ++row)
+        for (int x = -6 + (row % 2) * 5; x < 850; x += 10) {
+            const int hx = std::min(std::max(x, 0), 839);
+            const int top = 360 - static_cast<int>(heap(hx));
+            const int y = 360 - row * 4 + static_cast<int>(Scatter(x * 31 + row) % 3);
+            if (y < top + 2) continue;
+            const float cx = x + static_cast<float>(Scatter(x + row * 977) % 4);
+            c.FillEllipse(cx, y, 5.0f, 2.5f, kGold3);
+            c.FillEllipse(cx, y - 0.5f, 4.0f, 1.8f, kGold2);
+            c.FillRect(static_cast<int>(cx) - 2, y - 2, 3, 1, kGold1);
+        }
+    // Gems and goblets here and there on the heap.
+    const Rgba gems[3] = {kRed1, kBlue1, kGreen1};
+    for (int i = 0; i < 14; ++i) {
+        const int gx = 20 + static_cast<int>(Scatter(static_cast<std::uint32_t>(i) + 4100) % 800);
+        const int gy = 360 - static_cast<int>(heap(gx)) + 6;
+        const Rgba g = gems[i % 3];
+        c.FillPolygon({{gx - 3.f, gy + 0.f},
+                       {gx + 0.f, gy - 4.f},
+                       {gx + 3.f, gy + 0.f},
+                       {gx + 0.f, gy + 4.f}},
+                      g);
+        c.Put(gx - 1, gy - 1, Mix(g, kWhite, 0.6f));
+    }
+    for (int gx : {120, 410, 720}) {  // goblets
+        const int gy = 360 - static_cast<int>(heap(gx)) - 2;
+        c.FillRect(gx - 5, gy - 10, 11, 6, kGold2);
+        c.FillRect(gx - 4, gy - 4, 9, 2, kGold3);
+        c.FillRect(gx - 1, gy - 2, 3, 5, kGold3);
+        c.FillRect(gx - 4, gy + 3, 9, 2, kGold2);
+        c.FillRect(gx - 4, gy - 10, 2, 4, kGold1);
+    }
+    for (int i = 0; i < 40; ++i) {  // glints
         std::uint32_t v = Scatter(static_cast<std::uint32_t>(i) + 3000);
-        int x = static_cast<int>(v % 840), y = 330 + static_cast<int>((v >> 12) % 30);
-        c.FillEllipse(x, y, 3, 2, kGold1);
-        c.Put(x - 1, y - 1, kPaper);
+        int x = static_cast<int>(v % 840);
+        int y = 360 - static_cast<int>(heap(x)) + 4 + static_cast<int>((v >> 12) % 24);
+        c.Put(x, y, kPaper);
+        if (i % 5 == 0) Sparkle(c, x, y, 3, kWhite, kGold1);
     }
     return c;
 }

@@ -30,17 +30,60 @@ Canvas TitleBg() {
                 std::abs(x - 320) < 60 + (y - 220) ? WithAlpha(kGold1, 150) : WithAlpha(kSea1, 140);
             c.FillRect(x, y, len, 1, g);
         }
-    // Island with palms on either side.
-    for (float cx : {90.f, 560.f}) {
-        c.FillEllipse(cx, 224, 80, 16, Rgb(40, 40, 60));
-        c.FillRect(static_cast<int>(cx) - 3, 170, 5, 50, Rgb(40, 40, 60));
-        for (int k = 0; k < 5; ++k) {
-            float a = kPi + k * kPi / 4;
-            c.FillPolygon({{cx, 170},
-                           {cx + 36 * std::cos(a), 172 + 16 * std::sin(a) + 10},
-                           {cx + 30 * std::cos(a + 0.2f), 176 + 14 * std::sin(a + 0.2f) + 10}},
-                          Rgb(40, 40, 60));
+    // An island with palms on either side, a ship on the horizon between.
+    const Rgba shade = Rgb(40, 34, 62), rim = Rgb(96, 62, 82);
+    for (int side = 0; side < 2; ++side) {
+        const float cx = side ? 568.f : 72.f, dir = side ? -1.f : 1.f;
+        std::vector<Pt> hill;
+        for (int k = 0; k <= 24; ++k) {
+            float t = static_cast<float>(k) / 24.0f;  // 0..1 across the island
+            float hump = std::sin(t * kPi);
+            float y = 222 - 30 * hump * hump * (0.7f + 0.3f * std::sin(t * 7.0f + cx));
+            hill.push_back({cx - 84 + 168 * t, y});
         }
+        hill.push_back({cx + 84, 226});
+        hill.push_back({cx - 84, 226});
+        c.FillPolygon(hill, shade);
+        for (const Pt& p : hill)  // the sunset catches the sea-facing slope
+            if (p.y < 222 && (p.x - cx) * dir > 0) c.FillRect(int(p.x), int(p.y), 7, 1, rim);
+        c.FillRect(static_cast<int>(cx) - 84, 222, 168, 2, WithAlpha(kSand2, 180));  // beach
+        // Palms: curved trunks, drooping fronds.
+        for (int p = 0; p < 2; ++p) {
+            const float bx = cx + dir * (p ? 24.f : -10.f), by = 206.f - p * 6.f;
+            const float lean = dir * (p ? 14.f : 22.f), tall = p ? 40.f : 52.f;
+            Pt top{bx + lean, by - tall};
+            for (int i = 0; i <= 30; ++i) {
+                float t = static_cast<float>(i) / 30.0f;
+                float x = bx + lean * t * t, y = by - tall * t;
+                c.FillRect(static_cast<int>(x) - 2, static_cast<int>(y), 4 - (t > 0.6f), 2, shade);
+            }
+            for (int f = 0; f < 6; ++f) {
+                float a = -kPi + f * kPi / 5.0f - 0.1f;
+                float len = 22 + (f % 2) * 6;
+                for (int i = 0; i <= 20; ++i) {
+                    float t = static_cast<float>(i) / 20.0f;
+                    float x = top.x + len * t * std::cos(a);
+                    float y = top.y + len * t * std::sin(a) * 0.6f + 14 * t * t;
+                    float r = 2.6f * (1 - t) + 0.6f;
+                    c.FillEllipse(x, y, r + 0.5f, r * 0.7f, shade);
+                }
+            }
+            c.FillEllipse(top.x, top.y + 2, 3, 2.5f, shade);  // coconuts
+        }
+    }
+    // A galleon far out, sails set.
+    {
+        const float sx = 482, sy = 218;
+        c.FillPolygon({{sx - 20, sy - 6}, {sx + 18, sy - 6}, {sx + 13, sy}, {sx - 15, sy}}, shade);
+        c.FillPolygon(
+            {{sx - 22, sy - 10}, {sx - 14, sy - 10}, {sx - 14, sy - 6}, {sx - 20, sy - 6}}, shade);
+        for (int m = 0; m < 3; ++m) {
+            const int mx = static_cast<int>(sx) - 10 + m * 10, h = m == 1 ? 30 : 24;
+            c.FillRect(mx, static_cast<int>(sy) - 6 - h, 1, h, shade);
+            c.FillRect(mx - 5, static_cast<int>(sy) - 4 - h, 11, 7, shade);
+            c.FillRect(mx - 6, static_cast<int>(sy) + 5 - h, 13, 8, shade);
+        }
+        c.FillRect(static_cast<int>(sx) - 1, static_cast<int>(sy) - 39, 5, 3, shade);  // pennant
     }
     for (int i = 0; i < 60; ++i) {  // stars
         std::uint32_t v = Scatter(static_cast<std::uint32_t>(i) + 99);
@@ -89,24 +132,67 @@ Canvas Logo() {
     return c;
 }
 
-// The word mark, about 220 wide so it fits between the portraits too.
+// The word mark's own letters: 8 x 9 cells with rounded corners (Q's tail
+// drops into the ninth row), drawn 5 px to the cell.
+const char* const kMarkGlyphs[5][9] = {
+    {".######.", "###..###", "##....##", "##....##", "##....##", "##...###", "###..###", ".######.",
+     ".....###"},
+    {"##....##", "##....##", "##....##", "##....##", "##....##", "##....##", "###..###", ".######.",
+     "........"},
+    {"..####..", ".##..##.", "##....##", "##....##", "########", "##....##", "##....##", "##....##",
+     "........"},
+    {"#######.", "##....##", "##....##", "#######.", "##.###..", "##..###.", "##...###", "##....##",
+     "........"},
+    {"##....##", "###...##", "####..##", "##.##.##", "##..####", "##...###", "##....##", "##....##",
+     "........"},
+};
+
+void CastGold(Canvas& t, int midY);
+
+// The word mark, about 220 wide so it fits between the portraits too: cast
+// gold letters on a dark extruded base.
 Canvas Quarn() {
-    Canvas c(220, 60);
-    const std::string word = "QUARN";
-    int w = TextWidth(word, 7, 1);
+    constexpr int kCell = 5, kGap = 4, kW = 8 * kCell;
+    Canvas shape(220, 60);
+    const int x0 = (220 - (5 * kW + 4 * kGap)) / 2, y0 = 5;
+    for (int g = 0; g < 5; ++g)
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 8; ++col)
+                if (kMarkGlyphs[g][row][col] == '#')
+                    shape.FillRect(x0 + g * (kW + kGap) + col * kCell, y0 + row * kCell, kCell,
+                                   kCell, kGold1);
+    // Knock the outer corner off every letter cell that has two open sides, so
+    // the blocks read as rounded letters.
+    Canvas src = shape;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 220; ++x) {
+            if (!src.At(x, y).a) continue;
+            const bool openL = !src.At(x - 2, y).a, openR = !src.At(x + 2, y).a;
+            const bool openU = !src.At(x, y - 2).a, openD = !src.At(x, y + 2).a;
+            if ((openL || openR) && (openU || openD) && !src.At(x + (openL ? -1 : 1), y).a &&
+                !src.At(x, y + (openU ? -1 : 1)).a)
+                shape.Put(x, y, kClear);
+        }
+    Canvas depth = shape;
+    depth.Colourise(kGold3);
+    Canvas deeper = shape;
+    deeper.Colourise(kBrown3);
+    CastGold(shape, y0 + 4 * kCell);
+    // A bright band across the top of the letters, like polished metal.
+    for (int x = 0; x < 220; ++x)
+        for (int y = y0 + 3; y < y0 + 5; ++y)
+            if (shape.At(x, y).a && shape.At(x, y - 1).a)
+                shape.Put(x, y, Mix(kGold1, kWhite, 0.55f));
     Canvas t(220, 60);
-    int x0 = (220 - w) / 2, y0 = 6;
-    DrawText(t, word, x0 + 2, y0 + 3, 7, kGold3, 1);  // extruded depth
-    DrawText(t, word, x0, y0, 7, kGold1, 1);
-    for (int y = y0 + 28; y < y0 + 49; ++y)
-        for (int x = 0; x < 220; ++x)
-            if (t.At(x, y).r == kGold1.r && t.At(x, y).a) t.Put(x, y, kGold2);
-    for (int x = 0; x < 220; ++x)  // a shine line
-        if (t.At(x, y0 + 3).r == kGold1.r && t.At(x, y0 + 3).a) t.Put(x, y0 + 3, kPaper);
+    t.Blit(deeper, 0, 3);
+    t.Blit(depth, 0, 2);
+    t.Blit(shape, 0, 0);
     t.Outline(kInk);
-    t.Outline(WithAlpha(kInk, 150));
-    c.Blit(t, 0, 0);
-    return c;
+    t.Outline(WithAlpha(kInk, 140));
+    // Glints on the Q and the N.
+    Sparkle(t, x0 + 9, y0 + 4, 4, kWhite, Mix(kGold1, kWhite, 0.6f));
+    Sparkle(t, x0 + 4 * (kW + kGap) + 34, y0 + 33, 3, kWhite, Mix(kGold1, kWhite, 0.6f));
+    return t;
 }
 
 // Drawn over the emblem, so it is a translucent warm glow.
@@ -152,14 +238,44 @@ Canvas TitleOver() {
         c.FillEllipse(x, y, 3, 2, kGold2);
         c.Put(x - 1, y - 1, kGold1);
     }
-    // A treasure chest on each side.
-    for (int x : {40, 560}) {
-        c.FillRect(x, 44, 40, 24, kBrown2);
-        c.FillRect(x, 36, 40, 10, kBrown1);
-        c.FillRect(x + 18, 44, 4, 6, kGold1);
-        c.StrokeRect(x, 36, 40, 32, kInk);
-        c.FillRect(x + 4, 36, 3, 32, kGold3);
-        c.FillRect(x + 33, 36, 3, 32, kGold3);
+    // A treasure chest on each side, lid open on its gold.
+    for (int side = 0; side < 2; ++side) {
+        const int x = side ? 556 : 44, y = 44;
+        c.FillEllipse(x + 22, y + 26, 30, 5, WithAlpha(kInk, 120));  // its shadow
+        // The lid, tipped back: an arched panel above the box.
+        c.FillRect(x + 2, y - 16, 40, 12, kBrown1);
+        c.FillEllipse(x + 22, y - 16, 20, 5, kBrown1);
+        c.FillRect(x + 2, y - 16, 40, 2, Mix(kBrown1, kWhite, 0.3f));
+        // The heap of gold inside, catching the light.
+        c.FillEllipse(x + 22, y - 1, 19, 7, kGold2);
+        for (int i = 0; i < 9; ++i) {
+            const int gx = x + 6 + static_cast<int>(Scatter(i + 40 + side * 9) % 32);
+            const int gy = y - 5 + static_cast<int>(Scatter(i + 80 + side * 9) % 5);
+            c.FillEllipse(gx, gy, 2.5f, 1.5f, kGold1);
+            c.Put(gx - 1, gy - 1, kPaper);
+        }
+        c.FillRect(x + 14, y - 7, 4, 3, kRed1);  // a ruby on top
+        c.Put(x + 14, y - 7, Mix(kRed1, kWhite, 0.5f));
+        // The box: planks, iron bands, a gold lock.
+        c.FillRect(x, y, 44, 24, kBrown2);
+        for (int py = y + 7; py < y + 24; py += 8) c.FillRect(x, py, 44, 1, kBrown3);
+        c.FillRect(x, y, 44, 3, kBrown1);
+        for (int bx : {x + 5, x + 35}) {
+            c.FillRect(bx, y - 1, 4, 25, kGold3);
+            c.FillRect(bx + 1, y - 1, 1, 25, kGold2);
+        }
+        c.FillRect(x + 19, y + 4, 6, 8, kGold2);
+        c.FillRect(x + 19, y + 4, 6, 1, kGold1);
+        c.FillRect(x + 21, y + 7, 2, 3, kInk);
+        c.StrokeRect(x, y, 44, 24, kInk);
+        Sparkle(c, x + 30, y - 8, 4, kWhite, kGold1);
+    }
+    // Tufts of beach grass along the ridge.
+    for (int i = 0; i < 22; ++i) {
+        const int gx = static_cast<int>(Scatter(static_cast<std::uint32_t>(i) + 900) % 640);
+        if (gx > 190 && gx < 450) continue;
+        const int gy = 34 + static_cast<int>(14 * std::sin(gx * 0.03f)) + 8;
+        for (int b = -2; b <= 2; ++b) c.Line(gx, gy, gx + b * 2, gy - 4 - (b & 1) * 2, kOlive);
     }
     return c;
 }

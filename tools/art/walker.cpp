@@ -26,6 +26,23 @@ void DrawHat(Canvas& c, const Look& l, int hx, int hy, bool side, bool back) {
             c.FillRect(hx - 6, hy - 7, 13, 2, l.band);
             break;
         case Who::kCapn: {
+            if (side) {
+                // Tricorn in profile: a boat-shaped brim, high at the back and
+                // pointing forward, the crown showing above its middle.
+                c.FillEllipse(hx - 0.5f, hy - 11.0f, 5.5f, 3.5f, l.hatShade);
+                std::vector<Pt> brim = {{hx - 11.f, hy - 15.f}, {hx - 7.f, hy - 11.f},
+                                        {hx - 1.f, hy - 9.f},   {hx + 6.f, hy - 10.f},
+                                        {hx + 11.f, hy - 12.f}, {hx + 13.f, hy - 7.f},
+                                        {hx + 8.f, hy - 5.f},   {hx - 7.f, hy - 5.f}};
+                c.FillPolygon(brim, l.hat);
+                c.Line(hx - 11, hy - 15, hx - 7, hy - 11, l.band);
+                c.Line(hx - 7, hy - 11, hx - 1, hy - 9, l.band);
+                c.Line(hx - 1, hy - 9, hx + 6, hy - 10, l.band);
+                c.Line(hx + 6, hy - 10, hx + 11, hy - 12, l.band);
+                c.FillRect(hx + 1, hy - 8, 2, 2, kPaper);  // the skull badge, side on
+                c.Put(hx + 1, hy - 7, l.hat);
+                break;
+            }
             // Tricorn: a wide dark wedge, gold trim, a skull badge on the front.
             std::vector<Pt> brim = {{hx - 12.f, hy - 5.f},  {hx - 7.f, hy - 15.f},
                                     {hx + 0.5f, hy - 12.f}, {hx + 8.f, hy - 15.f},
@@ -34,12 +51,10 @@ void DrawHat(Canvas& c, const Look& l, int hx, int hy, bool side, bool back) {
             c.FillRect(hx - 7, hy - 13, 15, 7, l.hat);
             c.Line(hx - 12, hy - 5, hx + 0, hy - 7, l.band);
             c.Line(hx + 1, hy - 7, hx + 13, hy - 5, l.band);
-            if (!back && !side) {
+            if (!back) {
                 c.FillRect(hx - 1, hy - 12, 3, 3, kPaper);
                 c.Put(hx - 1, hy - 11, l.hat);
                 c.Put(hx + 1, hy - 11, l.hat);
-            } else if (side) {
-                c.FillRect(hx + 3, hy - 12, 2, 3, kPaper);
             }
             break;
         }
@@ -82,7 +97,7 @@ void DrawFaceFront(Canvas& c, const Look& l, int hx, int hy) {
     c.FillRect(hx + 3, hy, 2, 3, kInk);
     c.Put(hx - 4, hy, kWhite);
     c.Put(hx + 3, hy, kWhite);
-    if (l.who == Who::kThief) c.StrokeEllipse(hx + 4, hy + 1.5f, 2.5f, 2.5f, kGold1);  // monocle
+    if (l.who == Who::kThief) c.StrokeEllipse(hx + 4, hy + 1.5f, 2.0f, 2.0f, kGold1);  // monocle
     if (l.who == Who::kJill) {
         c.Put(hx - 5, hy + 4, kRed1);
         c.Put(hx + 6, hy + 4, kRed1);
@@ -110,13 +125,27 @@ void DrawHeadBack(Canvas& c, const Look& l, int hx, int hy) {
 
 void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
     c.FillEllipse(hx + 0.5f, hy + 0.5f, 7.0f, 7.0f, l.skin);
-    // Hair at the back of the head (left side when facing right).
-    c.FillEllipse(hx - 2.5f, hy - 0.5f, 5.0f, 6.0f, l.hair);
-    c.FillRect(hx - 5, hy - 6, 11, 3, l.hair);
+    const bool thief = l.who == Who::kThief;
+    // Hair at the back of the head (left side when facing right); the thief
+    // wears his slicked close, so more of his face shows.
+    if (thief) {
+        c.FillEllipse(hx - 4.0f, hy - 1.5f, 3.2f, 4.6f, l.hair);
+        c.FillRect(hx - 5, hy - 6, 9, 2, l.hair);
+        c.FillRect(hx - 1, hy - 4, 1, 3, l.hair);  // sideburn
+    } else if (l.who == Who::kCapn) {
+        // Long ghostly locks down the back, clear of the face.
+        c.FillEllipse(hx - 4.0f, hy + 0.5f, 3.6f, 6.5f, l.hair);
+        c.FillRect(hx - 5, hy - 6, 9, 2, l.hair);
+        c.Put(hx - 6, hy + 2, l.hairShade);
+        c.Put(hx - 5, hy + 4, l.hairShade);
+    } else {
+        c.FillEllipse(hx - 2.5f, hy - 0.5f, 5.0f, 6.0f, l.hair);
+        c.FillRect(hx - 5, hy - 6, 11, 3, l.hair);
+    }
     c.FillRect(hx + 6, hy + 1, 2, 2, l.skin);  // nose
     c.FillRect(hx + 3, hy, 2, 3, kInk);        // eye
     c.Put(hx + 3, hy, kWhite);
-    c.FillRect(hx - 2, hy + 1, 2, 3, l.skinShade);  // ear
+    c.FillRect(l.who == Who::kJill ? hx - 2 : hx - 3, hy + 1, 2, 3, l.skinShade);  // ear
     switch (l.who) {
         case Who::kJill:
             c.FillRect(hx - 8, hy + 1, 3, 6, l.hair);  // ponytail
@@ -125,13 +154,23 @@ void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
             break;
         case Who::kCapn:
             c.FillEllipse(hx + 3.0f, hy + 7.0f, 4.5f, 3.5f, l.hair);  // beard
+            c.FillRect(hx + 3, hy + 4, 4, 1, l.hairShade);            // its moustache
             c.FillRect(hx + 3, hy, 2, 3, kInk);                       // eye above it
             c.Put(hx + 3, hy, kGhost);
+            c.FillRect(hx + 2, hy - 2, 4, 1, l.hairShade);  // a scowling brow
+            c.FillRect(hx + 7, hy + 1, 1, 2, l.skin);       // a long nose
             break;
         case Who::kThief:
-            c.FillRect(hx + 1, hy - 1, 7, 4, kWhite);  // mask
-            c.FillRect(hx + 3, hy, 2, 3, kInk);
-            c.StrokeEllipse(hx + 4, hy + 1.5f, 2.5f, 2.5f, kGold1);
+            // A narrow domino mask round the eye, its ribbon running back.
+            c.FillRect(hx + 2, hy - 1, 5, 3, kWhite);
+            c.FillRect(hx, hy, 2, 1, kWhite);
+            c.FillRect(hx + 4, hy, 1, 2, kInk);  // eye
+            c.Put(hx + 6, hy, kGold1);           // the monocle's glint
+            c.Put(hx + 6, hy + 2, kGold3);       // and its chain
+            c.Put(hx + 5, hy + 4, kGold3);
+            c.FillRect(hx + 4, hy + 3, 3, 1, l.hair);  // a trim moustache
+            c.Put(hx + 7, hy + 2, l.hair);
+            c.Put(hx + 4, hy + 5, l.skinShade);  // mouth
             break;
     }
 }
