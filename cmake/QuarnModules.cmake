@@ -12,6 +12,10 @@ file(MAKE_DIRECTORY ${QUARN_OUTPUT_DIR})
 
 add_library(quarn_warnings INTERFACE)
 target_compile_options(quarn_warnings INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false overlaps in std::string's inlined copies at -O3.
+  target_compile_options(quarn_warnings INTERFACE -Wno-restrict)
+endif()
 
 if(QUARN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

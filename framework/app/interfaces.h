@@ -7,7 +7,7 @@
 
 // Something advanced once per update tick with the tick's milliseconds.
 class Updateable {
-public:
+  public:
     virtual ~Updateable() = default;
     virtual bool IsActive() = 0;
     virtual void Update(int ms) = 0;
@@ -15,7 +15,7 @@ public:
 
 // Something drawn once per frame under the transform in force.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual bool IsVisible() = 0;
     virtual void Draw() = 0;
@@ -23,7 +23,7 @@ public:
 
 // Releases what the object holds; a listener removes its event entries here.
 class Resource {
-public:
+  public:
     virtual ~Resource() = default;
     virtual void Free() = 0;
 };
@@ -31,14 +31,14 @@ public:
 // Receives events from the global event list (see events.h). `data` may be
 // changed by the listener: later listeners and the firing code see the change.
 class EventListener {
-public:
+  public:
     virtual ~EventListener() = default;
     virtual void OnEvent(Object* source, int eventId, Object* data) = 0;
 };
 
 // Tweens and particles drive objects through named float properties.
 class ObjectWithFloatProperties {
-public:
+  public:
     virtual ~ObjectWithFloatProperties() = default;
     // True when the name is known.
     virtual bool SetFloatProperty(const std::string& name, float value) = 0;
@@ -46,7 +46,7 @@ public:
 
 // An ease: t elapsed time, b start, c change, d duration.
 class EaseFunction {
-public:
+  public:
     virtual ~EaseFunction() = default;
     virtual float Ease(float t, float b, float c, float d) = 0;
 };

@@ -3,6 +3,6 @@
 #pragma once
 
 class Object {
-public:
+  public:
     virtual ~Object() = default;
 };

@@ -77,14 +77,19 @@ void Stage::Free() {
     for (std::size_t i = 0; i < windows.size(); ++i) {
         if (auto* resource = dynamic_cast<Resource*>(windows[i].get())) resource->Free();
     }
-    const std::size_t cogCount = cogs.size();
-    for (std::size_t i = 0; i < cogCount && i < cogs.size(); ++i) {
-        if (cogs[i]) cogs[i]->Free();
-    }
-    // Cogs that left the stack earlier may still hold listener entries.
-    for (auto& owned : ownedCogs_) {
-        if (std::find(cogs.begin(), cogs.end(), owned.get()) == cogs.end()) owned->Free();
-    }
+    // Every owned cog is freed exactly once: those on the stack first, in stack
+    // order, then those that left it earlier (they may still hold listener
+    // entries). The stack is copied, as a cog's Free may change it.
+    const std::vector<Cog*> stacked = cogs;
+    std::vector<Cog*> done;
+    done.reserve(ownedCogs_.size());
+    auto freeOnce = [&done](Cog* cog) {
+        if (!cog || std::find(done.begin(), done.end(), cog) != done.end()) return;
+        done.push_back(cog);
+        cog->Free();
+    };
+    for (Cog* cog : stacked) freeOnce(cog);
+    for (auto& owned : ownedCogs_) freeOnce(owned.get());
     cogs.clear();
 }
 

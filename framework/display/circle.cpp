@@ -5,6 +5,20 @@
 #include "framework/app/screen.h"
 #include "platform/platform.h"
 
+namespace {
+// The radius of the circle around the view. The view changes rarely (once per
+// window drawn), so the root is kept for the last half sizes asked.
+float ViewRadius(float hw, float hh) {
+    static float lastHw = 0, lastHh = 0, lastRadius = 0;
+    if (hw != lastHw || hh != lastHh) {
+        lastHw = hw;
+        lastHh = hh;
+        lastRadius = std::sqrt(hw * hw + hh * hh);
+    }
+    return lastRadius;
+}
+}  // namespace
+
 Circle* Circle::New(float x, float y, float r) {
     centre.Set(x, y);
     radius = r;
@@ -37,5 +51,5 @@ bool Circle::IsOnScreen() const {
     if (cx - hw > centre.x + radius || centre.x - radius > cx + hw) return false;
     if (cy - hh > centre.y + radius || centre.y - radius > cy + hh) return false;
     // Near a corner: the circle must also reach the circle around the view.
-    return Intersects(cx, cy, std::sqrt(hw * hw + hh * hh));
+    return Intersects(cx, cy, ViewRadius(hw, hh));
 }

@@ -20,6 +20,14 @@ void SetCurrentColor(int r, int g, int b) {
     SetDrawColour(currentR, currentG, currentB);
 }
 
+void SetCurrentColorInSync(int r, int g, int b) {
+    if (std::clamp(r, 0, 255) == currentR && std::clamp(g, 0, 255) == currentG &&
+        std::clamp(b, 0, 255) == currentB) {
+        return;
+    }
+    SetCurrentColor(r, g, b);
+}
+
 void PushColor() {
     if (stackFill >= kStackFloats) FatalError("RGB Stack overflow!");
     colorStack[stackFill] = static_cast<float>(currentR);
@@ -34,6 +42,14 @@ void PopColor() {
     SetCurrentColor(static_cast<int>(colorStack[stackFill]),
                     static_cast<int>(colorStack[stackFill + 1]),
                     static_cast<int>(colorStack[stackFill + 2]));
+}
+
+void PopColorInSync() {
+    if (stackFill < 3) FatalError("RGB Stack is empty. Nothing to Pop()!");
+    stackFill -= 3;
+    SetCurrentColorInSync(static_cast<int>(colorStack[stackFill]),
+                          static_cast<int>(colorStack[stackFill + 1]),
+                          static_cast<int>(colorStack[stackFill + 2]));
 }
 
 int CurrentColorR() {

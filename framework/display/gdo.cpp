@@ -101,30 +101,45 @@ void GDO::Update(int ms) {
     }
 }
 
+namespace {
+// GDO::Render calls in progress. Inside a drawn tree the platform holds the
+// current colour (every colour change goes through the colour stack), so
+// nested objects may skip telling it what it already has.
+int renderDepth = 0;
+}  // namespace
+
 void GDO::Render() {
     if (!IsVisible()) return;
     PushTransform();
     const float inheritedAlpha = CurrentDrawAlpha();
-    TranslateTransform(position.x, position.y);
-    ScaleTransform(scale.x, scale.y);
-    RotateTransform(rotation);
+    // Identity steps are left out: most objects are neither turned nor scaled.
+    if (position.x != 0 || position.y != 0) TranslateTransform(position.x, position.y);
+    if (scale.x != 1 || scale.y != 1) ScaleTransform(scale.x, scale.y);
+    if (rotation != 0) RotateTransform(rotation);
     if (!cullingOff && !UpdateBoundingCircle(CurrentTransform()).IsOnScreen()) {
         PopTransform();
         return;
     }
     PushColor();
     // The tint replaces the inherited colour; the alpha multiplies.
-    SetCurrentColor(tint.r, tint.g, tint.b);
-    SetDrawAlpha(std::clamp(alpha * inheritedAlpha, 0.0f, 1.0f));
+    if (renderDepth == 0) {
+        SetCurrentColor(tint.r, tint.g, tint.b);
+    } else {
+        SetCurrentColorInSync(tint.r, tint.g, tint.b);
+    }
+    const float drawAlpha = std::clamp(alpha * inheritedAlpha, 0.0f, 1.0f);
+    if (drawAlpha != inheritedAlpha) SetDrawAlpha(drawAlpha);
+    ++renderDepth;
     Draw();
     const int count = ChildCount();
     for (int i = 0; i < count && i < ChildCount(); ++i) {
         GDO* child = children[i].get();
         if (child && child->visible) child->Render();
     }
-    SetDrawAlpha(inheritedAlpha);
+    --renderDepth;
+    if (CurrentDrawAlpha() != inheritedAlpha) SetDrawAlpha(inheritedAlpha);
     PopTransform();
-    PopColor();
+    PopColorInSync();
 }
 
 void GDO::Free() {

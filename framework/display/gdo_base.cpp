@@ -1,6 +1,7 @@
 #include "framework/display/gdo_base.h"
 
 #include <algorithm>
+#include <cmath>
 
 GDOBase* GDOBase::New() {
     visible = true;
@@ -21,14 +22,26 @@ GDOBase* GDOBase::SetName(const std::string& newName) {
 }
 
 Circle& GDOBase::UpdateBoundingCircle(const Mat2D& matrix) {
-    boundA.Set(Width() * 0.5f, Height() * 0.5f);
-    boundB.Set(boundA.x, -boundA.y);
+    const float halfW = Width() * 0.5f;
+    const float halfH = Height() * 0.5f;
+    bounds.centre.Set(matrix.tx, matrix.ty);
+    if (halfW == 0 && halfH == 0 && std::isfinite(matrix.ix + matrix.iy + matrix.jx + matrix.jy)) {
+        // Most containers have no size: both corners map onto the centre.
+        boundA.Set(0, 0);
+        boundB.Set(0, 0);
+        bounds.radius = 0;
+        return bounds;
+    }
+    boundA.Set(halfW, halfH);
+    boundB.Set(halfW, -halfH);
     boundA.Transform(matrix);
     boundB.Transform(matrix);
-    bounds.centre.Set(matrix.tx, matrix.ty);
     boundA.Set(boundA.x - matrix.tx, boundA.y - matrix.ty);
     boundB.Set(boundB.x - matrix.tx, boundB.y - matrix.ty);
-    bounds.radius = std::max(boundA.Length(), boundB.Length());
+    // One square root: the root of the larger square is the larger length.
+    const float squareA = boundA.x * boundA.x + boundA.y * boundA.y;
+    const float squareB = boundB.x * boundB.x + boundB.y * boundB.y;
+    bounds.radius = std::sqrt(std::max(squareA, squareB));
     return bounds;
 }
 

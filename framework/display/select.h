@@ -13,6 +13,7 @@ template <class T>
 T* SelectObject(bool flag, T* a, T* b) {
     return flag ? a : b;
 }
-inline const std::string& SelectString(bool flag, const std::string& a, const std::string& b) {
+// A copy: a reference could outlive temporaries passed in.
+inline std::string SelectString(bool flag, const std::string& a, const std::string& b) {
     return flag ? a : b;
 }

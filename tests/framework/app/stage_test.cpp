@@ -105,6 +105,28 @@ TEST_F(CogWalkTest, ATimerFiringMidStackLeavesInThatPass) {
     EXPECT_EQ(timer->fireCount, 1);
 }
 
+TEST_F(CogWalkTest, FreeReachesEveryCogOnceWhateverTheirFreeDoes) {
+    // Leaves the stack while being freed, as a timer that stops itself might.
+    class LeavingCog : public Cog {
+      public:
+        int frees = 0;
+        void Free() override {
+            ++frees;
+            RemoveFromStage();
+        }
+    };
+    auto* first = stage->AddCog(std::make_unique<LeavingCog>());
+    auto* second = stage->AddCog(std::make_unique<LeavingCog>());
+    auto* gone = stage->AddCog(std::make_unique<LeavingCog>());
+    gone->RemoveFromStage();
+    stage->PushCog(first);  // on the stack twice
+    stage->Free();
+    EXPECT_EQ(first->frees, 1);
+    EXPECT_EQ(second->frees, 1);
+    EXPECT_EQ(gone->frees, 1);
+    EXPECT_TRUE(stage->cogs.empty());
+}
+
 TEST_F(CogWalkTest, FindCogReturnsTheEarliest) {
     std::string log;
     auto* first = stage->AddCog(std::make_unique<LogCog>(&log));

@@ -85,6 +85,50 @@ TEST_F(GdoRenderTest, AlphaMultipliesAndTintReplaces) {
     EXPECT_EQ(CurrentColorR(), 255);
 }
 
+// Draws a rectangle, then leaves its own colour and alpha behind.
+class CarelessRectangle : public RectangleGDO {
+  public:
+    void Draw() override {
+        RectangleGDO::Draw();
+        SetCurrentColor(0, 255, 0);
+        SetDrawAlpha(0.3f);
+    }
+};
+
+TEST_F(GdoRenderTest, SiblingsDrawInTheirOwnColourAndAlphaWhateverCameBefore) {
+    SetCurrentColor(255, 255, 255);
+    RectangleGDO* group = Rect(&root, 4, 4);
+    group->tint.Set(255, 0, 0);
+    group->alpha = 0.5f;
+    auto* careless = group->AddChild(std::make_unique<CarelessRectangle>());
+    careless->New(4, 4, false);
+    careless->tint.Set(255, 0, 0);
+    Rect(careless, 4, 4)->tint.Set(0, 255, 0);  // the colour its parent left behind
+    Rect(group, 4, 4)->tint.Set(255, 0, 0);     // the group's own colour
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 4u);
+    for (std::size_t i : {0u, 1u, 3u}) {
+        EXPECT_EQ(calls[i].r, 255) << i;
+        EXPECT_EQ(calls[i].g, 0) << i;
+        EXPECT_FLOAT_EQ(calls[i].alpha, 0.5f) << i;
+    }
+    EXPECT_EQ(calls[2].g, 255);
+    EXPECT_FLOAT_EQ(calls[2].alpha, 0.3f);
+    EXPECT_FLOAT_EQ(CurrentDrawAlpha(), 1.0f);
+    EXPECT_EQ(CurrentColorG(), 255);  // the white the drawing began with
+}
+
+TEST_F(GdoRenderTest, ATreeDrawnOnAFreshBackendSetsItsColour) {
+    SetCurrentColor(255, 0, 0);
+    HeadlessBackend fresh{1280, 720};  // its drawing colour is white
+    Rect(&root, 4, 4)->tint.Set(255, 0, 0);
+    root.tint.Set(255, 0, 0);
+    root.Render();
+    ASSERT_EQ(fresh.Calls().size(), 1u);
+    EXPECT_EQ(fresh.Calls()[0].g, 0);
+    SetCurrentColor(255, 255, 255);
+}
+
 TEST_F(GdoRenderTest, InvisibleSkipsTheSubtreeDisabledStillDraws) {
     RectangleGDO* hidden = Rect(&root, 4, 4);
     Rect(hidden, 4, 4);
