@@ -57,7 +57,7 @@ struct DecodedPixels {
 
 // The platform calls these from its main loop, all on one thread.
 class Application {
-public:
+  public:
     virtual ~Application() = default;
     // Once, after the window has opened.
     virtual void OnCreate() {}

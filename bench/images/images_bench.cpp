@@ -17,8 +17,8 @@
 #include "framework/display/texture_registry.h"
 #include "framework/particle/particle_engine.h"
 #include "platform/headless/headless_backend.h"
-#include "tools/pack/image_encode.h"
 #include "tests/support/allocation_counter.h"
+#include "tools/pack/image_encode.h"
 
 namespace {
 

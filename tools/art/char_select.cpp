@@ -60,30 +60,77 @@ Canvas CharCursor(Rgba colour) {
     return c;
 }
 
-// An idol's stone face whose eyes and mouth open over frames 0..5.
+// An idol's carved stone face under a stepped crown, lit from the upper left;
+// over frames 0..5 its eyes kindle and its jaw drops open.
 Canvas StoneMask(int variant) {
     Canvas sheet(432, 56);
     Rgba stone = variant == 0 ? Rgb(170, 120, 100) : Rgb(110, 140, 150);
-    Rgba dark = Mix(stone, kInk, 0.45f);
+    Rgba lit = Mix(stone, kWhite, 0.3f);
+    Rgba shade = Mix(stone, kInk, 0.25f);
+    Rgba dark = Mix(stone, kInk, 0.5f);
     Rgba glow = variant == 0 ? kGold1 : kBlue1;
     for (int f = 0; f < 6; ++f) {
         Canvas t(72, 56);
         float open = f / 5.0f;
-        t.FillPolygon({{8, 4}, {64, 4}, {68, 30}, {56, 54}, {16, 54}, {4, 30}}, stone);
-        t.FillRect(10, 8, 52, 3, Mix(stone, kWhite, 0.3f));
-        t.FillRect(14, 14, 44, 3, dark);  // brow
+        // Crown steps, then the face; the right half falls in shade.
+        t.FillRect(22, 1, 28, 4, stone);
+        t.FillRect(14, 4, 44, 4, stone);
+        t.FillPolygon({{6, 8}, {66, 8}, {68, 30}, {58, 48}, {14, 48}, {4, 30}}, stone);
+        t.FillPolygon({{36, 8}, {66, 8}, {68, 30}, {58, 48}, {36, 48}}, Mix(stone, shade, 0.5f));
+        t.FillRect(22, 1, 28, 1, lit);
+        t.FillRect(14, 4, 8, 1, lit);
+        t.FillRect(7, 8, 29, 2, lit);
+        for (int x = 26; x < 48; x += 6) t.FillRect(x, 2, 2, 2, dark);  // crown carving
+        // Speckled grain.
+        for (int y = 2; y < 48; ++y)
+            for (int x = 4; x < 68; ++x)
+                if (t.At(x, y).a &&
+                    Scatter(static_cast<std::uint32_t>(y * 72 + x + variant * 7)) % 9 == 0)
+                    t.Put(x, y, Mix(t.At(x, y), dark, 0.4f));
+        // A heavy brow, deep eye hollows with a glow kindling inside.
+        t.FillRect(12, 13, 48, 3, dark);
+        t.FillRect(12, 12, 48, 1, lit);
         for (int ex : {24, 48}) {
-            t.FillRect(ex - 8, 20, 16, 8, dark);
-            int h = static_cast<int>(1 + 5 * open);
-            t.FillRect(ex - 6, 24 - h / 2, 12, h, open > 0 ? glow : dark);
+            t.FillRect(ex - 9, 17, 18, 9, dark);
+            t.FillRect(ex - 9, 17, 18, 1, kInk);
+            if (open > 0) {
+                Glow(t, ex, 21.5f, 4 + 6 * open, glow, static_cast<int>(120 * open));
+                int h = static_cast<int>(1 + 5 * open);
+                t.FillRect(ex - 6, 22 - h / 2, 12, h, glow);
+                t.FillRect(ex - 2, 22 - h / 2, 4, h, Mix(glow, kWhite, 0.6f));
+            }
         }
-        t.FillRect(34, 26, 4, 10, dark);  // nose
-        int mh = static_cast<int>(2 + 10 * open);
-        t.FillRect(20, 40, 32, mh < 12 ? mh : 12, kInk);
-        t.FillRect(20, 38, 32, 2, dark);
-        for (int x = 22; x < 52; x += 6) t.FillRect(x, 40, 3, 2, Mix(stone, kWhite, 0.2f));
-        if (variant == 1)
-            for (int y = 6; y < 52; y += 8) t.Put(6 + (y * 3) % 5, y, dark);  // cracks
+        // Nose, cheek grooves.
+        t.FillRect(33, 18, 6, 12, stone);
+        t.FillRect(33, 18, 2, 12, lit);
+        t.FillRect(37, 18, 2, 12, shade);
+        t.FillRect(32, 30, 8, 2, dark);
+        t.Line(12, 28, 18, 40, dark);
+        t.Line(60, 28, 54, 40, dark);
+        // The mouth: the jaw drops as it opens; teeth top and bottom.
+        int mh = static_cast<int>(2 + 8 * open);
+        t.FillRect(20, 36, 32, 2, dark);
+        t.FillRect(21, 38, 30, mh, kInk);
+        for (int x = 22; x < 50; x += 5) {
+            t.FillRect(x, 38, 3, 2, lit);
+            if (mh > 5) t.FillRect(x + 1, 36 + mh, 3, 2, shade);
+        }
+        t.FillRect(16, 38 + mh, 40, 54 - 38 - mh - (mh > 5 ? 0 : 0), stone);  // jaw
+        t.FillRect(16, 38 + mh, 40, 1, lit);
+        t.FillRect(36, 39 + mh, 20, 54 - 39 - mh, Mix(stone, shade, 0.5f));
+        t.FillRect(20, 52, 32, 2, shade);
+        if (variant == 1) {  // cracked and mossy
+            t.Line(10, 10, 14, 18, kInk);
+            t.Line(14, 18, 12, 24, kInk);
+            t.Line(58, 44, 62, 34, kInk);
+            for (int x = 6; x < 66; x += 3)
+                if (Scatter(static_cast<std::uint32_t>(x * 13)) % 3) t.Put(x, 8 + x % 2, kGreen2);
+            t.FillRect(16, 4, 5, 1, kGreen1);
+            t.FillRect(50, 4, 6, 1, kGreen2);
+        } else {
+            t.Line(56, 9, 60, 17, kInk);
+            t.Line(60, 17, 58, 21, kInk);
+        }
         t.Outline(kInk);
         sheet.Blit(t, f * 72, 0);
     }
@@ -102,18 +149,25 @@ Canvas Noise() {
     return c;
 }
 
+// Two chains crossed over the face: overlapping rings, alternately lit and
+// shaded, each with a highlight on its upper left.
 Canvas Chains() {
     Canvas c(64, 64);
     for (int dir : {0, 1})
-        for (int i = 0; i < 9; ++i) {
-            float t = i / 8.0f;
+        for (int i = 0; i < 13; ++i) {
+            float t = i / 12.0f;
             float x = 4 + 56 * t, y = dir ? 60 - 56 * t : 4 + 56 * t;
-            if (i % 2)
-                c.StrokeEllipse(x, y, 4, 4, kGrey1);
-            else
-                c.StrokeEllipse(x, y, 3, 5, kGrey2);
+            Canvas link(64, 64);
+            Rgba metal = i % 2 ? kGrey1 : kGrey2;
+            for (int yy = 0; yy < 64; ++yy)
+                for (int xx = 0; xx < 64; ++xx) {
+                    float d = std::hypot(xx + 0.5f - x, yy + 0.5f - y);
+                    if (d < 4.0f && d >= 1.8f)
+                        link.Put(xx, yy, xx + yy < x + y - 2 ? Mix(metal, kWhite, 0.4f) : metal);
+                }
+            link.Outline(kInk);
+            c.Blit(link, 0, 0);
         }
-    c.Outline(kInk);
     return c;
 }
 

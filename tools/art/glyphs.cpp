@@ -45,7 +45,7 @@ const char* Glyph(char ch) {
         case 'R':
             return "#### #   ##   ##### # #  #  # #   #";
         case 'S':
-            return " ####    #     ###     #    #####  ";
+            return " ### #   ##     ###     ##   # ### ";
         case 'T':
             return "#####  #    #    #    #    #    #  ";
         case 'U':

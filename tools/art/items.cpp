@@ -13,30 +13,57 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-// A cut gem; the glint travels across it with the frame.
-void Gem(Canvas& c, int ox, int oy, int frame) {
-    Canvas g(32, 32);
-    g.FillPolygon({{8, 15}, {12, 11}, {20, 11}, {24, 15}, {16, 26}}, kBlue2);
-    g.FillPolygon({{8, 15}, {24, 15}, {16, 26}}, Mix(kBlue2, kNavy, 0.4f));
-    g.FillPolygon({{12, 11}, {20, 11}, {18, 15}, {14, 15}}, kBlue1);
-    g.FillPolygon({{14, 15}, {18, 15}, {16, 24}}, kBlue1);
-    g.Outline(kInk);
-    int gx = 10 + frame * 4;
-    for (int y = 11; y < 25; ++y)
-        if (g.At(gx, y).a && g.At(gx, y).r != kInk.r) g.Put(gx, y, Mix(g.At(gx, y), kWhite, 0.6f));
-    if (frame == 1) Sparkle(g, 21, 11, 3, kWhite, WithAlpha(kWhite, 200));
-    c.Blit(g, ox, oy);
+// A soft shadow on the floor under an item, so it sits in the maze.
+void FloorShadow(Canvas& c, float cx, float cy, float rx, int alpha) {
+    c.FillEllipse(cx, cy, rx, rx * 0.3f, WithAlpha(kInk, alpha));
 }
 
-// The item box: a wooden crate with a gold question mark; s = size in px.
-void Box(Canvas& c, int ox, int oy, int s) {
+// A cut gem: a faceted crown over a deep pavilion. It bobs a pixel and a
+// glint sweeps across it with the frame.
+void Gem(Canvas& c, int ox, int oy, int frame) {
+    static const int kBob[4] = {0, -1, -1, 0};
+    Canvas g(32, 32);
+    int d = kBob[frame];
+    auto P = [d](float x, float y) { return Pt{x, y + d}; };
+    const Rgba pale = Mix(kBlue1, kWhite, 0.55f);
+    const Rgba deep = Mix(kBlue2, kNavy, 0.55f);
+    g.FillPolygon({P(8, 14), P(12, 9), P(14, 9), P(13, 14)}, kBlue1);
+    g.FillPolygon({P(13, 14), P(14, 9), P(18, 9), P(19, 14)}, pale);
+    g.FillPolygon({P(19, 14), P(18, 9), P(20, 9), P(24, 14)}, kBlue2);
+    g.FillPolygon({P(8, 14), P(13, 14), P(16, 26)}, kBlue2);
+    g.FillPolygon({P(13, 14), P(19, 14), P(16, 26)}, kBlue1);
+    g.FillPolygon({P(19, 14), P(24, 14), P(16, 26)}, deep);
+    g.Line(8, 14 + d, 23, 14 + d, Mix(kBlue1, kWhite, 0.3f));  // the girdle
+    g.Outline(kInk);
+    // The glint: a short diagonal stripe of light, clipped to the stone.
+    int gx = 9 + frame * 4;
+    for (int k = 0; k < 6; ++k) {
+        int x = gx + k / 2, y = 10 + d + k * 2;
+        for (int dy = 0; dy < 2; ++dy) {
+            Rgba p = g.At(x, y + dy);
+            if (p.a && !(p.r == kInk.r && p.g == kInk.g)) g.Put(x, y + dy, Mix(p, kWhite, 0.7f));
+        }
+    }
+    if (frame == 1) Sparkle(g, 21, 10 + d, 3, kWhite, WithAlpha(kWhite, 210));
+    if (frame == 3) Sparkle(g, 10, 17 + d, 2, kWhite, WithAlpha(kBlue1, 210));
+    Canvas out(32, 32);
+    FloorShadow(out, 16, 28, 6 + (d ? -1 : 0), 80);
+    out.Blit(g, 0, 0);
+    c.Blit(out, ox, oy);
+}
+
+// The item box: a wooden crate with a gold question mark; s = size in px,
+// burst = sparkles thrown off while it pops in.
+void Box(Canvas& c, int ox, int oy, int s, bool burst) {
     if (s <= 0) return;
     Canvas b(32, 32);
     int x = 16 - s / 2, y = 18 - s / 2;
+    if (s >= 16) FloorShadow(b, 16, y + s - 0.5f, s * 0.55f, 70);
     b.FillRect(x, y, s, s, kBrown1);
     b.StrokeRect(x, y, s, s, kBrown3);
     if (s >= 10) {
         b.StrokeRect(x + 2, y + 2, s - 4, s - 4, kBrown2);
+        b.FillRect(x + 1, y + 1, s - 2, 1, Mix(kBrown1, kWhite, 0.3f));  // lit top edge
         b.FillRect(x, y + s / 2 - 1, s, 2, kGold2);
         b.FillRect(x + s / 2 - 1, y, 2, s, kGold2);
     }
@@ -48,42 +75,80 @@ void Box(Canvas& c, int ox, int oy, int s) {
         b.FillRect(qx + 2, qy + 5, 3, 2, kGold1);
         b.FillRect(qx + 2, qy + 7, 2, 1, kGold1);
         b.FillRect(qx + 2, qy + 9, 2, 2, kGold1);
+        b.Put(qx, qy, kWhite);
     }
     b.Outline(kInk);
+    if (burst) {
+        Sparkle(b, x - 1, y - 1, 2, kWhite, WithAlpha(kGold1, 220));
+        Sparkle(b, x + s, y + 2, 2, kWhite, WithAlpha(kGold1, 220));
+        Sparkle(b, x + s - 2, y + s, 1, kWhite, WithAlpha(kGold1, 200));
+    }
     c.Blit(b, ox, oy);
 }
 
-// The treasure chest; lid 0 shut .. 1 wide open, shine 0..1 pours gold light.
+// Vertical iron-and-gold bands down a chest part, from row y0 for h rows.
+void ChestBands(Canvas& t, int y0, int h) {
+    for (int bx : {7, 23}) {
+        t.FillRect(bx, y0, 2, h, kGold2);
+        t.FillRect(bx + 1, y0, 1, h, kGold3);
+    }
+}
+
+// A heap of coins filling the open chest's mouth.
+void CoinHeap(Canvas& t, int top) {
+    t.FillEllipse(16, top + 3.5f, 11, 3.5f, kGold2);
+    t.FillEllipse(16, top + 3.0f, 9, 2.5f, kGold1);
+    for (int x : {8, 12, 17, 21}) t.Put(x, top + 2 + (x % 3 == 0 ? 1 : 0), kWhite);
+    for (int x : {10, 15, 19, 23}) t.Put(x, top + 4, kGold3);
+}
+
+// The treasure chest; lid 0 shut .. 1 thrown back, shine 0..1 pours gold light.
 Canvas Chest(float lid, float shine) {
     Canvas t(32, 32);
-    if (shine > 0) Glow(t, 16, 15, 6 + 10 * shine, kGold1, static_cast<int>(230 * shine));
-    // Body.
-    t.FillRect(4, 16, 24, 13, kBrown2);
-    t.FillRect(4, 16, 24, 2, kBrown1);
-    t.FillRect(4, 22, 24, 1, kBrown3);
-    t.FillRect(7, 16, 2, 13, kGold2);
-    t.FillRect(23, 16, 2, 13, kGold2);
-    // Lid: shut it sits on the body; opening, it tilts back and shows gold.
-    int lidH = static_cast<int>(8 * (1 - lid)) + 2;
-    if (lid > 0.05f) {
-        t.FillRect(5, 14, 22, 3, kGold1);
-        t.FillRect(8, 13, 4, 2, kGold2);
-        t.FillRect(18, 13, 5, 2, kGold2);
-        t.FillRect(4, 14 - lidH - static_cast<int>(3 * lid), 24, lidH, kBrown3);
-        t.FillRect(7, 14 - lidH - static_cast<int>(3 * lid), 2, lidH, kGold3);
-        t.FillRect(23, 14 - lidH - static_cast<int>(3 * lid), 2, lidH, kGold3);
+    FloorShadow(t, 16, 29, 13, 70);
+    if (shine > 0) Glow(t, 16, 14, 6 + 10 * shine, kGold1, static_cast<int>(230 * shine));
+    Canvas k(32, 32);
+    // Body: planks with a lit top edge.
+    k.FillRect(4, 17, 24, 12, kBrown2);
+    k.FillRect(4, 17, 24, 1, kBrown1);
+    k.FillRect(4, 22, 24, 1, kBrown3);
+    k.FillRect(4, 27, 24, 1, kBrown3);
+    ChestBands(k, 17, 12);
+    if (lid <= 0.05f) {
+        // Shut: a domed lid on the body, a gold rim and the lock plate.
+        k.FillRect(5, 9, 22, 1, kBrown1);
+        k.FillRect(4, 10, 24, 7, kBrown1);
+        k.FillRect(5, 10, 22, 1, Mix(kBrown1, kWhite, 0.35f));
+        k.FillRect(4, 13, 24, 1, kBrown2);
+        ChestBands(k, 9, 8);
+        k.FillRect(4, 16, 24, 1, kGold2);
+        k.FillRect(13, 14, 6, 6, kGold1);
+        k.StrokeRect(13, 14, 6, 6, kGold3);
+        k.FillRect(15, 16, 2, 2, kInk);  // keyhole
+        k.Put(15, 18, kInk);
+    } else if (lid < 0.5f) {
+        // Lifting: the lid's front rises and tips, gold light spills out below it.
+        int gap = 1 + static_cast<int>(lid * 8);
+        int top = 9 - gap, faceH = 7 - static_cast<int>(lid * 6);
+        CoinHeap(k, 13);
+        k.FillRect(4, top, 24, faceH + 1, kBrown1);
+        k.FillRect(5, top, 22, 1, Mix(kBrown1, kWhite, 0.35f));
+        k.FillRect(4, top + faceH, 24, 1, kGold2);
+        ChestBands(k, top, faceH);
     } else {
-        t.FillRect(4, 8, 24, 9, kBrown1);
-        t.FillRect(4, 8, 24, 2, Mix(kBrown1, kWhite, 0.3f));
-        t.FillRect(7, 8, 2, 9, kGold2);
-        t.FillRect(23, 8, 2, 9, kGold2);
-        t.FillRect(14, 14, 4, 5, kGold1);  // the lock
-        t.Put(15, 16, kInk);
-        t.Put(16, 16, kInk);
+        // Thrown back: we see the lid's red lining above the heap of coins.
+        int h = 5 + static_cast<int>((lid - 0.5f) * 8);
+        int top = 14 - h;
+        k.FillRect(4, top, 24, h + 1, kBrown2);
+        k.FillRect(6, top + 1, 20, h - 1, kRed2);
+        k.FillRect(6, top + h - 2, 20, 2, kRed3);
+        k.FillRect(4, top, 24, 1, kGold2);
+        ChestBands(k, top, h + 1);
+        CoinHeap(k, 13);
     }
-    Canvas o = t;
-    o.Outline(kInk);
-    return o;
+    k.Outline(kInk);
+    t.Blit(k, 0, 0);
+    return t;
 }
 
 Canvas Items() {
@@ -97,7 +162,7 @@ Canvas Items() {
     const int sizes[9] = {3, 7, 12, 17, 22, 27, 25, 23, 24};
     for (int f = 0; f < 9; ++f) {
         auto [x, y] = cell(4 + f);
-        Box(c, x, y, sizes[f]);
+        Box(c, x, y, sizes[f], f >= 4 && f <= 6);
     }
     // Treasure: 13 shut; 14..18 the lid opens; 19..26 gold pours out;
     // 27..32 it fades; 33 is empty.
@@ -113,8 +178,14 @@ Canvas Items() {
             for (int k = 0; k < 3; ++k) {  // coins leaping up
                 int phase = (i - 19 + k * 3) % 8;
                 int coinX = 10 + k * 6, coinY = 12 - phase * 2;
-                t.FillEllipse(coinX + 0.5f, coinY + 0.5f, 2.5f, 2.5f, kGold1);
-                t.Put(coinX, coinY, kWhite);
+                // Spinning: every other frame the coin shows its edge.
+                Canvas coin(32, 32);
+                float rx = phase % 2 ? 1.0f : 2.5f;
+                coin.FillEllipse(coinX + 0.5f, coinY + 0.5f, rx, 2.5f, kGold2);
+                if (rx > 2) coin.FillEllipse(coinX + 0.5f, coinY + 0.5f, 1.2f, 1.5f, kGold1);
+                coin.Outline(kGold3);
+                coin.Put(coinX, coinY - 1, kWhite);
+                t.Blit(coin, 0, 0);
             }
             Sparkle(t, 6 + (i * 7) % 20, 4 + (i * 5) % 8, 2, kWhite, WithAlpha(kGold1, 220));
         } else if (i <= 32) {
@@ -142,22 +213,48 @@ void Teleporter(Canvas& c) {
     for (int y = 6; y < 25; ++y) c.FillRect(10, y, 12, 1, WithAlpha(kBlue1, 60 + y * 5));
     for (int i = 0; i < 4; ++i) c.Put(11 + i * 3, 8 + (i * 5) % 14, kWhite);
 }
+// A toy mallet: a fat red barrel with yellow caps on a yellow handle, and
+// squeak lines off it.
 void Hammer(Canvas& c) {
-    for (int w = 0; w < 3; ++w) c.Line(8 + w, 27, 17 + w, 14, kGold2);
-    c.FillPolygon({{10, 8}, {22, 2}, {28, 14}, {16, 20}}, kRed1);
-    c.FillPolygon({{10, 8}, {13, 6}, {19, 18}, {16, 20}}, kGold1);
-    c.FillPolygon({{22, 2}, {25, 1}, {30, 12}, {28, 14}}, kGold1);
-    c.Line(2, 4, 5, 7, kWhite);  // squeak lines
-    c.Line(2, 12, 6, 12, kWhite);
-}
-void Trap(Canvas& c) {
-    c.FillEllipse(16, 22, 13, 6, kGrey3);
-    c.FillEllipse(16, 22, 9, 3.5f, kGrey4);
-    for (int i = 0; i < 6; ++i) {
-        int x = 6 + i * 4;
-        c.FillPolygon({{float(x), 20}, {float(x + 2), 12}, {float(x + 4), 20}}, kGrey1);
+    c.FillRect(14, 15, 4, 14, kGold2);
+    c.FillRect(14, 15, 1, 14, kGold1);
+    c.FillRect(13, 26, 6, 4, kRed2);  // grip
+    c.FillRect(9, 4, 14, 12, kRed1);
+    c.FillRect(9, 5, 14, 2, Mix(kRed1, kWhite, 0.45f));
+    c.FillRect(9, 13, 14, 3, kRed2);
+    for (int x : {4, 23}) {
+        c.FillRect(x, 5, 5, 10, kGold1);
+        c.FillRect(x, 12, 5, 3, kGold2);
+        c.FillRect(x, 3, 5, 2, kGold1);
+        c.FillRect(x + 1, 2, 3, 1, kGold1);
+        c.FillRect(x, 15, 5, 1, kGold2);
     }
-    c.FillRect(14, 20, 4, 3, kRed1);
+    c.Line(1, 3, 2, 6, kWhite);  // squeak lines
+    c.Line(0, 10, 2, 10, kWhite);
+    c.Line(30, 3, 29, 6, kWhite);
+    c.Line(31, 10, 29, 10, kWhite);
+}
+// A jaw trap, set: two iron jaws wide open, big teeth meeting over a red
+// trigger plate, springs coiled at the hinges.
+void Trap(Canvas& c) {
+    c.FillEllipse(16, 27, 13, 3, WithAlpha(kInk, 90));
+    c.FillRect(3, 5, 26, 4, kGrey3);  // upper jaw
+    c.FillRect(3, 5, 26, 1, kGrey2);
+    c.FillRect(3, 23, 26, 4, kGrey3);  // lower jaw
+    c.FillRect(3, 26, 26, 1, kGrey4);
+    for (int i = 0; i < 5; ++i) {
+        float x = 4 + i * 5.0f;
+        c.FillPolygon({{x, 9}, {x + 5, 9}, {x + 2.5f, 15}}, kGrey1);
+        c.Line(static_cast<int>(x) + 3, 10, static_cast<int>(x) + 3, 13, kGrey2);
+        float y = x + 2.5f;
+        c.FillPolygon({{y, 23}, {y + 5, 23}, {y + 2.5f, 17}}, kGrey1);
+    }
+    for (int x : {0, 29}) {  // the springs
+        c.FillRect(x, 6, 3, 20, kGrey2);
+        for (int y = 7; y < 26; y += 3) c.FillRect(x, y, 3, 1, kGrey4);
+    }
+    c.FillRect(13, 18, 6, 3, kRed1);  // trigger plate
+    c.FillRect(13, 18, 6, 1, Mix(kRed1, kWhite, 0.4f));
 }
 void Sneakers(Canvas& c) {
     c.FillPolygon({{4, 24}, {6, 14}, {14, 14}, {18, 19}, {28, 21}, {29, 26}, {4, 27}}, kRed1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/art/art_util.h"
 #include "tools/art/inventory.h"
 #include "tools/art/palette.h"
 
@@ -229,29 +230,56 @@ Canvas FloorSet() {
     return c;
 }
 
+// The mark carved into a block trap: two chevrons pointing up (it rises).
+void TrapMark(Canvas& c, int cx, int cy, Rgba ink, Rgba lit) {
+    for (int k = 0; k < 2; ++k) {
+        int y = cy - 4 + k * 5;
+        for (int w = 0; w < 2; ++w) {
+            c.Line(cx - 6, y + 5 + w, cx, y - 1 + w, ink);
+            c.Line(cx + 1, y - 1 + w, cx + 7, y + 5 + w, ink);
+        }
+        c.Line(cx - 6, y + 4, cx, y - 2, lit);
+        c.Line(cx + 1, y - 2, cx + 7, y + 4, lit);
+    }
+}
+
 Canvas BlockTrap() {
     Canvas c(64, 48);
-    // Tile 0: lowered, flush with the floor (lower 32 rows of the cell).
+    // Tile 0: lowered, flush with the floor (lower 32 rows of the cell): an
+    // iron socket with rivets round a sunken slab, the carving dark in its shadow.
     Canvas low(32, 32);
-    // Sunk into its socket: a shadowed gap along the top and left edges.
-    low.FillRect(0, 0, 32, 32, kStone3);
-    low.FillRect(2, 2, 28, 28, Mix(kStone1, kStone2, 0.5f));
-    low.FillRect(2, 2, 28, 3, kStone3);
-    low.FillRect(2, 2, 3, 28, Mix(kStone2, kStone3, 0.5f));
+    low.FillRect(0, 0, 32, 32, kGrey3);
+    low.FillRect(0, 0, 32, 1, kGrey2);
+    low.FillRect(0, 31, 32, 1, kGrey4);
+    for (int p : {2, 29})
+        for (int q : {2, 29}) {
+            low.Put(p, q, kGrey1);
+            low.Put(p + 1, q + 1, kGrey4);
+        }
+    low.FillRect(4, 4, 24, 24, kStone2);
+    low.FillRect(4, 4, 24, 3, kStone4);  // the socket's shadow
+    low.FillRect(4, 4, 2, 24, kStone3);
+    low.FillRect(6, 27, 22, 1, Mix(kStone2, kStone1, 0.5f));
+    for (int y = 7; y < 27; ++y)
+        for (int x = 6; x < 28; ++x)
+            if (Scatter(static_cast<std::uint32_t>(y * 37 + x)) % 11 == 0)
+                low.Put(x, y, Mix(kStone2, kStone3, 0.5f));
+    TrapMark(low, 16, 16, kStone4, kGold3);
     low.StrokeRect(0, 0, 32, 32, kInk);
-    low.FillRect(8, 15, 16, 3, kStone3);  // a groove: it will rise
-    for (int p : {6, 25})
-        for (int q : {8, 25}) low.Put(p, q, kGold3);
     c.Blit(low, 0, 16);
-    // Tile 1: raised, its top 16 px higher, with a front face.
+    // Tile 1: raised, its top 16 px higher, with a front face of courses.
     Canvas up(32, 48);
     up.FillRect(0, 0, 32, 32, kStone1);
-    up.FillRect(3, 3, 26, 26, Mix(kStone1, kWhite, 0.2f));
-    up.FillRect(6, 14, 20, 4, kStone2);
+    up.FillRect(1, 1, 30, 2, Mix(kStone1, kWhite, 0.35f));
+    up.FillRect(1, 3, 2, 28, Mix(kStone1, kWhite, 0.2f));
+    up.FillRect(3, 29, 28, 2, kStone2);
+    up.FillRect(29, 3, 2, 28, kStone2);
+    TrapMark(up, 16, 16, kStone2, kGold1);
     for (int y = 32; y < 48; ++y)
         for (int x = 0; x < 32; ++x)
             up.Put(x, y,
                    ((y - 32) % 6 == 5 || (x + ((y - 32) / 6) * 8) % 16 == 0) ? kStone4 : kStone3);
+    up.FillRect(0, 33, 32, 1, Mix(kStone3, kStone2, 0.5f));
     up.StrokeRect(0, 0, 32, 48, kInk);
     up.FillRect(0, 32, 32, 1, kInk);
     c.Blit(up, 32, 0);

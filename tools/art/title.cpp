@@ -128,6 +128,15 @@ Canvas Logo() {
     c.FillPolygon({{10, 150}, {0, 170}, {20, 186}}, kRed3);
     c.FillPolygon({{240, 150}, {250, 170}, {230, 186}}, kRed3);
     c.FillRect(20, 152, 210, 3, kRed1);
+    // Gold trim, stitching and three stars so the band carries the emblem's gold.
+    c.FillRect(14, 156, 222, 1, kGold2);
+    c.FillRect(20, 182, 210, 1, kGold2);
+    for (int x = 24; x < 228; x += 6) {
+        c.Put(x, 159, kGold3);
+        c.Put(x, 179, kGold3);
+    }
+    for (int k = 0; k < 3; ++k) Sparkle(c, 45 + k * 80, 169, 4, kGold1, kGold2);
+    c.FillRect(20, 183, 210, 2, kRed3);  // the fold's shade
     c.Outline(kInk);
     return c;
 }
@@ -243,9 +252,15 @@ Canvas TitleOver() {
         const int x = side ? 556 : 44, y = 44;
         c.FillEllipse(x + 22, y + 26, 30, 5, WithAlpha(kInk, 120));  // its shadow
         // The lid, tipped back: an arched panel above the box.
+        c.FillRect(x + 1, y - 17, 42, 14, kInk);  // its outline
+        c.FillEllipse(x + 22, y - 16, 21, 6, kInk);
         c.FillRect(x + 2, y - 16, 40, 12, kBrown1);
         c.FillEllipse(x + 22, y - 16, 20, 5, kBrown1);
         c.FillRect(x + 2, y - 16, 40, 2, Mix(kBrown1, kWhite, 0.3f));
+        c.FillRect(x + 6, y - 13, 32, 8, kRed2);  // the lining inside the lid
+        c.FillRect(x + 6, y - 7, 32, 2, kRed3);
+        c.StrokeRect(x + 5, y - 14, 34, 10, kBrown3);
+        for (int bx : {x + 8, x + 34}) c.FillRect(bx, y - 20, 2, 16, kGold2);  // bands
         // The heap of gold inside, catching the light.
         c.FillEllipse(x + 22, y - 1, 19, 7, kGold2);
         for (int i = 0; i < 9; ++i) {

@@ -98,6 +98,12 @@ void DrawFaceFront(Canvas& c, const Look& l, int hx, int hy) {
     c.Put(hx - 4, hy, kWhite);
     c.Put(hx + 3, hy, kWhite);
     if (l.who == Who::kThief) c.StrokeEllipse(hx + 4, hy + 1.5f, 2.0f, 2.0f, kGold1);  // monocle
+    if (l.who == Who::kCapn) {  // the eye patch, its strap slanting across the brow
+        c.FillRect(hx + 2, hy - 1, 4, 4, kInk);
+        c.Put(hx + 3, hy, kGrey3);
+        c.Line(hx - 7, hy - 4, hx + 2, hy - 1, kInk);
+        c.Line(hx + 5, hy - 1, hx + 7, hy - 2, kInk);
+    }
     if (l.who == Who::kJill) {
         c.Put(hx - 5, hy + 4, kRed1);
         c.Put(hx + 6, hy + 4, kRed1);
@@ -114,6 +120,7 @@ void DrawHeadBack(Canvas& c, const Look& l, int hx, int hy) {
         c.FillRect(hx - 1, hy + 5, 3, 5, l.hair);
         c.FillRect(hx - 1, hy + 5, 3, 1, l.band);
     }
+    if (l.who == Who::kCapn) c.Line(hx - 7, hy + 1, hx + 7, hy - 1, kInk);  // patch strap
     if (l.who == Who::kThief) {  // the mask's ribbon, knotted at the back
         c.FillRect(hx - 1, hy + 1, 3, 2, kWhite);
         c.Put(hx - 1, hy + 3, kWhite);
@@ -155,10 +162,11 @@ void DrawHeadSide(Canvas& c, const Look& l, int hx, int hy) {
         case Who::kCapn:
             c.FillEllipse(hx + 3.0f, hy + 7.0f, 4.5f, 3.5f, l.hair);  // beard
             c.FillRect(hx + 3, hy + 4, 4, 1, l.hairShade);            // its moustache
-            c.FillRect(hx + 3, hy, 2, 3, kInk);                       // eye above it
-            c.Put(hx + 3, hy, kGhost);
-            c.FillRect(hx + 2, hy - 2, 4, 1, l.hairShade);  // a scowling brow
-            c.FillRect(hx + 7, hy + 1, 1, 2, l.skin);       // a long nose
+            // The eye patch over the eye we see, its strap running back over the ear.
+            c.FillRect(hx + 2, hy - 1, 4, 4, kInk);
+            c.Put(hx + 3, hy, kGrey3);
+            c.Line(hx + 2, hy - 1, hx - 6, hy - 4, kInk);
+            c.FillRect(hx + 7, hy + 1, 1, 2, l.skin);  // a long nose
             break;
         case Who::kThief:
             // A narrow domino mask round the eye, its ribbon running back.
