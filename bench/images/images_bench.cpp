@@ -18,7 +18,7 @@
 #include "framework/particle/particle_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/allocation_counter.h"
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 namespace {
 

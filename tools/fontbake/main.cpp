@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tools/fontbake/bake.h"
-#include "tools/fontbake/png_write.h"
+#include "tools/common/png_encode.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string page = name + "_0.png";
-    if (!WritePng(outDir + "/" + page, font.pageWidth, font.pageHeight, font.rgba)) {
+    if (!WritePngFile(outDir + "/" + page, font.pageWidth, font.pageHeight, 4, font.rgba)) {
         std::fprintf(stderr, "fontbake: cannot write %s\n", page.c_str());
         return 1;
     }
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     if (!preview.empty()) {
         int w = 0, h = 0;
         std::vector<std::uint8_t> img = Preview(font, text, w, h);
-        WritePng(preview, w, h, img);
+        WritePngFile(preview, w, h, 4, img);
     }
     return 0;
 }

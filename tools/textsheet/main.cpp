@@ -8,7 +8,7 @@
 
 #include "framework/display/texture_registry.h"
 #include "platform/headless/headless_backend.h"
-#include "tools/fontbake/png_write.h"
+#include "tools/common/png_encode.h"
 #include "tools/textsheet/sheet.h"
 
 namespace {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     sheet.Free();
     FreeGlobalFonts();
     ClearTextureRegistry();
-    if (!WritePng(argv[2], canvas.w, canvas.h, out)) {
+    if (!WritePngFile(argv[2], canvas.w, canvas.h, 4, out)) {
         std::fprintf(stderr, "textsheet: cannot write %s\n", argv[2]);
         return 1;
     }

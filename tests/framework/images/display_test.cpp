@@ -7,7 +7,7 @@
 #include "framework/display/tile_set.h"
 #include "platform/gl/gl_backend.h"
 #include "tests/framework/images/image_fixture.h"
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "framework/display/packed_image.h"
 #include "tests/framework/images/image_fixture.h"
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/font.h"
 #include "platform/gl/gl_backend.h"
-#include "tools/fontbake/png_write.h"
+#include "tools/common/png_encode.h"
 #include "tools/textsheet/sheet.h"
 
 namespace {
@@ -71,8 +71,8 @@ TEST_F(TextSheetDisplayTest, EveryStyleReachesTheScreenCrisply) {
     // Canvas rows are top to bottom; the PNG keeps the sheet's own height.
     const std::vector<std::uint8_t> png(
         canvas.begin(), canvas.begin() + static_cast<size_t>(width) * sheet.CanvasHeight() * 4);
-    EXPECT_TRUE(WritePng(std::string(QUARN_BUILD_DIR) + "/textsheet.png", width,
-                         sheet.CanvasHeight(), png));
+    EXPECT_TRUE(WritePngFile(std::string(QUARN_BUILD_DIR) + "/textsheet.png", width,
+                             sheet.CanvasHeight(), 4, png));
 
     const std::vector<TextSheet::Band>& bands = sheet.Bands();
     ASSERT_FALSE(bands.empty());

@@ -10,7 +10,7 @@
 #include "framework/display/texture_registry.h"
 #include "game/maze/game_maze.h"
 #include "platform/gl/gl_backend.h"
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-#include "tools/pack/image_encode.h"
+#include "tools/common/png_encode.h"
 
 #include <cstddef>
+#include <fstream>
 
 // Static, so this copy never clashes with another one linked into the same program.
 #define STB_IMAGE_WRITE_STATIC
@@ -31,6 +32,8 @@ std::vector<std::uint8_t> EncodePng(int width, int height, int channels,
                                     const std::vector<std::uint8_t>& pixels) {
     std::vector<std::uint8_t> out;
     if (!Valid(width, height, channels, pixels.size())) return out;
+    stbi_write_png_compression_level = 9;
+    stbi_write_force_png_filter = -1;
     if (!stbi_write_png_to_func(Append, &out, width, height, channels, pixels.data(),
                                 width * channels)) {
         out.clear();
@@ -46,4 +49,13 @@ std::vector<std::uint8_t> EncodeJpeg(int width, int height, int channels,
         out.clear();
     }
     return out;
+}
+
+bool WritePngFile(const std::string& path, int width, int height, int channels,
+                  const std::vector<std::uint8_t>& pixels) {
+    const std::vector<std::uint8_t> png = EncodePng(width, height, channels, pixels);
+    if (png.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
 }

@@ -1,8 +1,10 @@
-// Encodes pixels as PNG or JPEG bytes in memory (tests and tools build their
-// images with it instead of keeping binary files).
+// The one PNG / JPEG encoder of the tools and tests: they make their images in
+// code with it instead of keeping binary files. Fixed settings, so the same
+// pixels always give the same bytes.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // rows top to bottom, `channels` (1 to 4) bytes per pixel; empty on failure.
@@ -10,3 +12,6 @@ std::vector<std::uint8_t> EncodePng(int width, int height, int channels,
                                     const std::vector<std::uint8_t>& pixels);
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, int channels,
                                      const std::vector<std::uint8_t>& pixels, int quality = 95);
+// Writes EncodePng's bytes to a file; false when either step fails.
+bool WritePngFile(const std::string& path, int width, int height, int channels,
+                  const std::vector<std::uint8_t>& pixels);
