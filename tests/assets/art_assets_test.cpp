@@ -180,6 +180,40 @@ TEST_F(ArtAssets, CharacterTilesHaveFeetOnTheBottomRowAndNoEmptyFrames) {
     }
 }
 
+TEST_F(ArtAssets, CharacterSelectFrameLeavesPortraitsAndCurrentSlotsOpen) {
+    Decoded over = Load("charselover.png");
+    ASSERT_EQ(over.w, 640);
+    ASSERT_EQ(over.h, 360);
+    struct Open {
+        int x0, y0, x1, y1;
+    } open[] = {{0, 0, 200, 360}, {440, 0, 640, 360}, {235, 210, 295, 270}, {345, 210, 405, 270}};
+    for (const Open& o : open)
+        for (int y = o.y0; y < o.y1; y += 3)
+            for (int x = o.x0; x < o.x1; x += 3) ASSERT_EQ(over.Alpha(x, y), 0) << x << "," << y;
+}
+
+TEST_F(ArtAssets, PlayerCursorsLookTheSameAfterTheirHalfTurn) {
+    for (const char* name : {"charcursor_p1.png", "charcursor_p2.png"}) {
+        SCOPED_TRACE(name);
+        Decoded d = Load(name);
+        ASSERT_GT(d.w, 0);
+        for (int y = 0; y < d.h; ++y)
+            for (int x = 0; x < d.w; ++x)
+                ASSERT_EQ(d.Alpha(x, y), d.Alpha(d.w - 1 - x, d.h - 1 - y)) << x << "," << y;
+    }
+}
+
+TEST_F(ArtAssets, EveryItemIconTileIsDrawn) {
+    Decoded d = Load("item_icons.png");
+    ASSERT_GE(d.w, 9 * 32);
+    for (int tile = 0; tile < 9; ++tile) {
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) opaque += d.Alpha(tile * 32 + x, y) > 0;
+        EXPECT_GT(opaque, 150) << "tile " << tile;
+    }
+}
+
 std::vector<char> Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};

@@ -1,5 +1,6 @@
 // The character select: the frame over the screen, the players' cursors, the
 // stone masks, TV static, chains and padlock.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/art_util.h"
@@ -13,49 +14,128 @@ using namespace pal;
 namespace {
 
 // Stone in the middle band; the portraits (x 0..200, 440..640) and the two
-// roulette columns stay open.
+// roulette columns stay open. Blocks are lit on their upper left edges.
+void StoneWall(Canvas& c, int x0, int x1) {
+    for (int y = 0; y < 360; ++y)
+        for (int x = x0; x < x1; ++x) {
+            int row = y / 20, bx = (x - x0 + row % 2 * 12) % 24, by = y % 20;
+            std::uint32_t v = Scatter(static_cast<std::uint32_t>(y * 640 + x));
+            std::uint32_t blk =
+                Scatter(static_cast<std::uint32_t>(row * 97 + (x - x0 + row % 2 * 12) / 24));
+            Rgba base = blk % 3 == 0 ? Mix(kStone3, kStone2, 0.35f) : kStone3;
+            Rgba p = v % 9 == 0 ? Mix(base, kStone2, 0.7f) : base;
+            if (by == 19 || bx == 0)
+                p = kStone4;
+            else if (by == 0 || bx == 1)
+                p = Mix(base, kStone1, 0.45f);
+            else if (by == 18 || bx == 23)
+                p = Mix(base, kStone4, 0.5f);
+            c.Put(x, y, p);
+        }
+}
+
+// A gold bevelled bar, lit on its upper left.
+void GoldBar(Canvas& c, int x, int y, int w, int h) {
+    c.FillRect(x, y, w, h, kGold2);
+    c.FillRect(x, y, w, 1, kGold1);
+    c.FillRect(x, y, 1, h, kGold1);
+    c.FillRect(x, y + h - 1, w, 1, kGold3);
+    c.FillRect(x + w - 1, y, 1, h, kGold3);
+}
+
+void Stud(Canvas& c, int cx, int cy) {
+    c.FillEllipse(cx + 0.5f, cy + 0.5f, 3, 3, kInk);
+    c.FillEllipse(cx + 0.5f, cy + 0.5f, 2.2f, 2.2f, kGold2);
+    c.Put(cx - 1, cy - 1, kWhite);
+}
+
 Canvas Overlay() {
     Canvas c(640, 360);
-    for (int y = 0; y < 360; ++y)
-        for (int x = 200; x < 440; ++x) {
-            std::uint32_t v = Scatter(static_cast<std::uint32_t>(y * 640 + x));
-            bool joint = y % 20 == 19 || (x + (y / 20) % 2 * 12) % 24 == 0;
-            c.Put(x, y, joint ? kStone4 : (v % 9 == 0 ? kStone2 : kStone3));
-        }
+    StoneWall(c, 200, 440);
+    // A carved lintel across the top, behind the word mark.
+    c.FillRect(206, 10, 228, 62, kStone4);
+    c.FillRect(208, 12, 224, 58, Mix(kStone4, kInk, 0.35f));
+    GoldBar(c, 206, 8, 228, 3);
+    GoldBar(c, 206, 70, 228, 3);
+    for (int x : {212, 428}) Stud(c, x, 40);
     for (int rx : {265, 375}) {
         for (int y = 84; y < 360; ++y)
             for (int x = rx - 36; x < rx + 36; ++x) c.Put(x, y, {});
-        c.FillRect(rx - 38, 84, 2, 276, kGold3);
-        c.FillRect(rx + 36, 84, 2, 276, kGold3);
-        c.FillRect(rx - 38, 82, 76, 2, kGold3);
+        // A deep stone reveal round each column.
+        c.FillRect(rx - 42, 80, 4, 280, kStone4);
+        c.FillRect(rx + 38, 80, 4, 280, Mix(kStone2, kStone1, 0.3f));
+        GoldBar(c, rx - 38, 84, 2, 276);
+        GoldBar(c, rx + 36, 84, 2, 276);
+        GoldBar(c, rx - 42, 78, 84, 4);
         // Darken the slots away from the current one so it stands out.
         for (int y = 84; y < 360; ++y) {
             int d = std::abs(y - 240);
             if (d > 36) c.FillRect(rx - 36, y, 72, 1, WithAlpha(kInk, std::min(170, (d - 36) * 2)));
         }
+        // The current slot: a gold frame with studs and arrows pointing at it.
+        c.StrokeRect(rx - 37, 203, 74, 74, kInk);
         c.StrokeRect(rx - 36, 204, 72, 72, kGold1);
+        c.StrokeRect(rx - 35, 205, 70, 70, WithAlpha(kGold3, 200));
+        for (int side : {-1, 1}) {
+            int tip = rx + side * 37, back = rx + side * 45;
+            c.FillPolygon({{static_cast<float>(back), 232},
+                           {static_cast<float>(tip), 240},
+                           {static_cast<float>(back), 248}},
+                          kInk);
+            c.FillPolygon({{static_cast<float>(back - side), 234.5f},
+                           {static_cast<float>(tip + side), 240},
+                           {static_cast<float>(back - side), 245.5f}},
+                          kGold1);
+        }
+        for (int sx : {rx - 40, rx + 39})
+            for (int sy : {200, 279}) Stud(c, sx, sy);
+    }
+    // A carved band of diamonds down the pillar between the columns.
+    for (int y = 96; y < 352; y += 16) {
+        c.FillPolygon(
+            {{320, static_cast<float>(y)}, {326, y + 6.0f}, {320, y + 12.0f}, {314, y + 6.0f}},
+            kStone4);
+        c.FillPolygon({{320, y + 2.0f}, {324, y + 6.0f}, {320, y + 10.0f}, {316, y + 6.0f}},
+                      y == 232 ? kGold1 : Mix(kStone2, kStone1, 0.4f));
     }
     // Gold trim along the portrait edges.
-    c.FillRect(200, 0, 3, 360, kGold2);
-    c.FillRect(437, 0, 3, 360, kGold2);
-    c.FillRect(203, 0, 1, 360, kInk);
-    c.FillRect(436, 0, 1, 360, kInk);
+    GoldBar(c, 200, 0, 4, 360);
+    GoldBar(c, 436, 0, 4, 360);
+    c.FillRect(204, 0, 1, 360, kInk);
+    c.FillRect(435, 0, 1, 360, kInk);
+    for (int y : {4, 356}) {
+        Stud(c, 202, y);
+        Stud(c, 437, y);
+    }
     return c;
 }
 
-// Corner brackets: symmetric under the half turn the cursor makes when locked.
+// Corner brackets, each with a gem stud and an inward tooth at the middle of
+// every side: symmetric under the half turn the cursor makes when locked.
 Canvas CharCursor(Rgba colour) {
     Canvas c(80, 80);
-    Rgba light = Mix(colour, kWhite, 0.45f);
+    Rgba light = Mix(colour, kWhite, 0.5f);
+    Rgba dark = Mix(colour, kInk, 0.35f);
     for (int sx : {0, 1})
         for (int sy : {0, 1}) {
-            int x = sx ? 80 - 22 : 0, y = sy ? 80 - 22 : 0;
-            int hx = sx ? 80 - 6 : 0, vy = sy ? 80 - 6 : 0;
-            c.FillRect(x, vy, 22, 6, colour);
-            c.FillRect(hx, y, 6, 22, colour);
-            c.FillRect(x + 1, vy + 1, 20, 2, light);
-            c.FillRect(hx + 1, y + 1, 2, 20, light);
+            int x = sx ? 80 - 24 : 0, y = sy ? 80 - 24 : 0;
+            int hx = sx ? 80 - 7 : 0, vy = sy ? 80 - 7 : 0;
+            c.FillRect(x, vy, 24, 7, colour);
+            c.FillRect(hx, y, 7, 24, colour);
+            c.FillRect(x + 1, vy + 1, 22, 2, light);
+            c.FillRect(hx + 1, y + 1, 2, 22, light);
+            c.FillRect(x + 1, vy + 5, 22, 1, dark);
+            c.FillRect(hx + 5, y + 1, 1, 22, dark);
+            float gx = sx ? 76.5f : 3.5f, gy = sy ? 76.5f : 3.5f;
+            c.FillEllipse(gx, gy, 3.5f, 3.5f, kGold2);
+            c.FillEllipse(gx, gy, 2, 2, kGold1);
+            c.Put(static_cast<int>(gx) - 1, static_cast<int>(gy) - 1, kWhite);
         }
+    // Teeth pointing in at the face.
+    c.FillPolygon({{36, 0}, {44, 0}, {40, 6}}, colour);
+    c.FillPolygon({{36, 80}, {44, 80}, {40, 74}}, colour);
+    c.FillPolygon({{0, 36}, {0, 44}, {6, 40}}, colour);
+    c.FillPolygon({{80, 36}, {80, 44}, {74, 40}}, colour);
     c.Outline(kInk);
     return c;
 }
@@ -137,15 +217,25 @@ Canvas StoneMask(int variant) {
     return sheet;
 }
 
+// TV static: grains smeared along the lines as a worn set draws them, a few
+// torn bright lines and a cool tint; every tile differs.
 Canvas Noise() {
     Canvas c(400, 180);
-    for (int y = 0; y < 180; ++y)
+    for (int y = 0; y < 180; ++y) {
+        float prev = 128;
         for (int x = 0; x < 400; ++x) {
-            int v = static_cast<int>(
-                Scatter(static_cast<std::uint32_t>(y * 400 + x) * 2654435761U) & 255);
-            if (y % 2) v = v * 3 / 4;  // scan lines
-            c.Put(x, y, Rgb(v, v, v, 200));
+            int tile = x / 100;
+            std::uint32_t h = Scatter(static_cast<std::uint32_t>(y * 400 + x) * 2654435761U);
+            float grain = static_cast<float>(h & 255);
+            prev = prev * 0.45f + grain * 0.55f;
+            std::uint32_t line = Scatter(static_cast<std::uint32_t>(y * 7 + tile * 1031));
+            float v = prev;
+            if (line % 23 == 0) v = v * 0.4f + 150;  // a torn bright line
+            if (line % 17 == 1) v *= 0.55f;          // a dropped-out line
+            int k = std::clamp(static_cast<int>((v - 128) * 1.6f + 128), 0, 255);
+            c.Put(x, y, Rgb(k * 9 / 10, k * 19 / 20, k, 215));
         }
+    }
     return c;
 }
 
@@ -173,12 +263,25 @@ Canvas Chains() {
 
 Canvas Padlock() {
     Canvas c(24, 28);
-    c.StrokeEllipse(12, 10, 7, 8, kGrey1);
-    c.StrokeEllipse(12, 10, 6, 7, kGrey2);
-    c.FillRect(2, 11, 20, 15, kGold2);
-    c.FillRect(2, 11, 20, 3, kGold1);
-    c.FillRect(11, 16, 3, 6, kInk);
-    c.FillEllipse(12.5f, 16.5f, 2.5f, 2.5f, kInk);
+    // The steel shackle, lit on its left.
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 24; ++x) {
+            float d = std::hypot((x + 0.5f - 12) / 7.5f, (y + 0.5f - 10) / 8.5f);
+            float inner = std::hypot((x + 0.5f - 12) / 4.5f, (y + 0.5f - 10) / 5.5f);
+            if (d < 1 && inner >= 1) c.Put(x, y, x < 12 ? kGrey1 : kGrey2);
+        }
+    c.FillRect(5, 9, 3, 4, kGrey1);
+    c.FillRect(16, 9, 3, 4, kGrey2);
+    // The gold body: lit top and left, shaded right and bottom, two rivets.
+    c.FillRect(2, 12, 20, 14, kGold2);
+    c.FillRect(2, 12, 20, 2, kGold1);
+    c.FillRect(2, 12, 2, 14, kGold1);
+    c.FillRect(19, 14, 3, 12, kGold3);
+    c.FillRect(2, 24, 20, 2, kGold3);
+    c.Put(3, 12, kWhite);
+    for (int x : {5, 18}) c.Put(x, 16, kGold3);
+    c.FillEllipse(12, 18, 2.5f, 2.5f, kInk);  // keyhole
+    c.FillRect(11, 19, 2, 4, kInk);
     c.Outline(kInk);
     return c;
 }

@@ -96,7 +96,7 @@ Canvas TopBar() {
 }
 
 Canvas MsgBox() {
-    // A parchment scroll in a dark wooden frame: quiet enough for the text.
+    // A dark panel with a gold rim and corner studs: quiet enough for the text.
     Canvas c(300, 64);
     Panel(c, 0, 0, 300, 64, Rgb(38, 30, 52), kGold2, kInk);
     c.VGradient(3, 3, 294, 58, Rgb(56, 44, 76), Rgb(30, 24, 44), 6);

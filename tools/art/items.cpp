@@ -1,4 +1,5 @@
 // items.png (gem, item box, treasure chest) and item_icons.png.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/art/art_util.h"
@@ -127,14 +128,26 @@ Canvas Chest(float lid, float shine) {
         k.FillRect(15, 16, 2, 2, kInk);  // keyhole
         k.Put(15, 18, kInk);
     } else if (lid < 0.5f) {
-        // Lifting: the lid's front rises and tips, gold light spills out below it.
+        // Lifting: the lid tips up on its back hinge; its sides still meet the
+        // body, and gold light spills out of the dark gap under its front.
         int gap = 1 + static_cast<int>(lid * 8);
         int top = 9 - gap, faceH = 7 - static_cast<int>(lid * 6);
+        int mouth = top + faceH + 1;
+        k.FillRect(4, mouth - 1, 24, 17 - mouth + 1, kBrown3);
+        k.FillRect(6, mouth, 20, 1, kInk);  // the lid's shadow inside
         CoinHeap(k, 13);
+        for (int y = mouth + 1; y < 17; ++y)
+            k.FillRect(6, y, 20, 1, WithAlpha(kGold1, 60 + 40 * (y - mouth)));
+        for (int x : {4, 26}) {  // the lid's side panels down to the body
+            k.FillRect(x, top + 1, 2, 17 - top - 1, kBrown2);
+            k.FillRect(x, 16, 2, 1, kBrown3);
+        }
         k.FillRect(4, top, 24, faceH + 1, kBrown1);
         k.FillRect(5, top, 22, 1, Mix(kBrown1, kWhite, 0.35f));
         k.FillRect(4, top + faceH, 24, 1, kGold2);
         ChestBands(k, top, faceH);
+        k.FillRect(13, top + faceH - 2, 6, 3, kGold1);  // the lock plate rides up with the lid
+        k.StrokeRect(13, top + faceH - 2, 6, 3, kGold3);
     } else {
         // Thrown back: we see the lid's red lining above the heap of coins.
         int h = 5 + static_cast<int>((lid - 0.5f) * 8);
@@ -200,19 +213,85 @@ Canvas Items() {
 }
 
 // ---- item icons -----------------------------------------------------------------
+// One style for all eight: bold shapes filling the slot, a rim of light on
+// edges that face the upper left, shade on those facing the lower right, an
+// ink outline and a short drop shadow, so each reads at a glance in the HUD.
 
+bool Solid(const Canvas& c, int x, int y) {
+    return c.At(x, y).a > 0;
+}
+
+// Lights the upper-left rims and darkens the lower-right rims of a shape.
+void RimLight(Canvas& c) {
+    Canvas src = c;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x) {
+            Rgba p = src.At(x, y);
+            if (!p.a) continue;
+            if (!Solid(src, x - 1, y) || !Solid(src, x, y - 1))
+                c.Put(x, y, WithAlpha(Mix(p, kWhite, 0.35f), p.a));
+            else if (!Solid(src, x + 1, y) || !Solid(src, x, y + 1))
+                c.Put(x, y, WithAlpha(Mix(p, kInk, 0.3f), p.a));
+        }
+}
+
+// A one-pixel shadow down and to the right of the outlined icon.
+void DropShadow(Canvas& c) {
+    Canvas src = c;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (!Solid(src, x, y) && Solid(src, x - 1, y - 1)) c.Put(x, y, WithAlpha(kInk, 110));
+}
+
+// Thick straight stroke from (x0, y0) to (x1, y1), w pixels across.
+void Thick(Canvas& c, float x0, float y0, float x1, float y1, float w, Rgba col) {
+    float dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+    float nx = -dy / len * w / 2, ny = dx / len * w / 2;
+    c.FillPolygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}},
+                  col);
+}
+
+// A pickaxe swung up: a wooden haft rising to the right and a curved,
+// two-pointed iron head, its edge glinting gold.
 void Pickaxe(Canvas& c) {
-    for (int w = 0; w < 3; ++w) c.Line(8 + w, 26, 22 + w, 10, kBrown2);
-    c.FillPolygon({{6, 10}, {14, 4}, {24, 4}, {30, 10}, {24, 8}, {14, 8}}, kGrey1);
-    c.FillPolygon({{14, 8}, {24, 8}, {22, 11}, {16, 11}}, kGrey2);
-    Sparkle(c, 27, 5, 2, kWhite, kGold1);
+    Thick(c, 5, 28, 21, 9, 4, kBrown1);
+    Thick(c, 6, 28.5f, 21.5f, 10, 1.5f, kBrown2);
+    std::vector<Pt> head;
+    for (int i = 0; i <= 12; ++i) {  // upper curve of the head
+        float t = i / 12.0f, a = kPi * (0.95f - 0.9f * t);
+        head.push_back({17 + 14 * std::cos(a), 18 - 15 * std::sin(a)});
+    }
+    for (int i = 12; i >= 0; --i) {  // lower curve, thinner towards the points
+        float t = i / 12.0f, a = kPi * (0.95f - 0.9f * t);
+        float r = 14 - 4.5f * std::sin(t * kPi);
+        head.push_back({17 + r * std::cos(a), 19 - (r + 1) * std::sin(a) * 0.9f});
+    }
+    c.FillPolygon(head, kGrey1);
+    c.FillRect(17, 6, 5, 6, kGrey2);  // the eye round the haft
+    c.FillRect(18, 7, 3, 1, kGrey1);
+    Sparkle(c, 28, 10, 2, kWhite, kGold1);
 }
+
+// A portal: a swirling blue ring over a metal pad, sparks rising from it.
 void Teleporter(Canvas& c) {
-    c.FillEllipse(16, 26, 11, 4, kGrey3);
-    c.FillEllipse(16, 25, 9, 3, kBlue1);
-    for (int y = 6; y < 25; ++y) c.FillRect(10, y, 12, 1, WithAlpha(kBlue1, 60 + y * 5));
-    for (int i = 0; i < 4; ++i) c.Put(11 + i * 3, 8 + (i * 5) % 14, kWhite);
+    c.FillEllipse(16, 26, 13, 4, kGrey3);
+    c.FillEllipse(16, 25, 11, 3, kGrey2);
+    c.FillEllipse(16, 14, 10, 12, kBlue2);
+    c.FillEllipse(16, 14, 8, 10, kBlue1);
+    c.FillEllipse(16, 14, 6, 8, Mix(kBlue2, kNavy, 0.5f));
+    for (int i = 0; i < 40; ++i) {  // two spiral arms wound into the centre
+        float a = i * 0.3f, r = 0.5f + i * 0.14f;
+        for (int arm = 0; arm < 2; ++arm) {
+            float b = a + arm * kPi;
+            c.FillRect(static_cast<int>(16 + r * std::cos(b)),
+                       static_cast<int>(14 + r * 1.35f * std::sin(b)), 1, 1,
+                       arm ? Mix(kBlue1, kWhite, 0.4f) : kViolet);
+        }
+    }
+    c.FillRect(15, 13, 2, 2, kWhite);
+    c.FillEllipse(16, 25, 6, 1.5f, Mix(kBlue1, kWhite, 0.6f));
 }
+
 // A toy mallet: a fat red barrel with yellow caps on a yellow handle, and
 // squeak lines off it.
 void Hammer(Canvas& c) {
@@ -229,78 +308,145 @@ void Hammer(Canvas& c) {
         c.FillRect(x + 1, 2, 3, 1, kGold1);
         c.FillRect(x, 15, 5, 1, kGold2);
     }
-    c.Line(1, 3, 2, 6, kWhite);  // squeak lines
+}
+void HammerSqueak(Canvas& c) {
+    c.Line(1, 3, 2, 6, kWhite);
     c.Line(0, 10, 2, 10, kWhite);
     c.Line(30, 3, 29, 6, kWhite);
     c.Line(31, 10, 29, 10, kWhite);
 }
-// A jaw trap, set: two iron jaws wide open, big teeth meeting over a red
-// trigger plate, springs coiled at the hinges.
+
+// A jaw trap, set and seen at an angle: the open jaws lie in a ring on the
+// ground, a row of teeth standing up along the back and the front, the
+// trigger plate in the middle and a flat spring on each side.
 void Trap(Canvas& c) {
-    c.FillEllipse(16, 27, 13, 3, WithAlpha(kInk, 90));
-    c.FillRect(3, 5, 26, 4, kGrey3);  // upper jaw
-    c.FillRect(3, 5, 26, 1, kGrey2);
-    c.FillRect(3, 23, 26, 4, kGrey3);  // lower jaw
-    c.FillRect(3, 26, 26, 1, kGrey4);
-    for (int i = 0; i < 5; ++i) {
-        float x = 4 + i * 5.0f;
-        c.FillPolygon({{x, 9}, {x + 5, 9}, {x + 2.5f, 15}}, kGrey1);
-        c.Line(static_cast<int>(x) + 3, 10, static_cast<int>(x) + 3, 13, kGrey2);
-        float y = x + 2.5f;
-        c.FillPolygon({{y, 23}, {y + 5, 23}, {y + 2.5f, 17}}, kGrey1);
+    const float cx = 16, cy = 20, rx = 12, ry = 7;
+    auto ringY = [&](float x, float side) {
+        float u = (x - cx) / rx;
+        return cy + side * ry * std::sqrt(std::max(0.0f, 1 - u * u));
+    };
+    for (int x : {0, 25}) {  // the coiled springs
+        c.FillRect(x, 17, 7, 6, kGrey2);
+        for (int k = 1; k < 7; k += 2) c.FillRect(x + k, 17, 1, 6, kGrey3);
     }
-    for (int x : {0, 29}) {  // the springs
-        c.FillRect(x, 6, 3, 20, kGrey2);
-        for (int y = 7; y < 26; y += 3) c.FillRect(x, y, 3, 1, kGrey4);
-    }
-    c.FillRect(13, 18, 6, 3, kRed1);  // trigger plate
-    c.FillRect(13, 18, 6, 1, Mix(kRed1, kWhite, 0.4f));
+    auto teeth = [&](float side, float h, Rgba col) {
+        for (float x = 6; x <= 26; x += 4) {
+            float y = ringY(x, side);
+            c.FillPolygon({{x - 2, y + 1}, {x + 2, y + 1}, {x, y - h}}, col);
+        }
+    };
+    teeth(-1, 10, kGrey1);  // back row, tall and sharp, behind the ring
+    c.FillEllipse(cx, cy, rx, ry, kGrey3);
+    c.FillEllipse(cx, cy, rx - 2.5f, ry - 2, kSand2);  // the ground inside the jaws
+    c.FillRect(12, 19, 9, 3, kGrey2);                  // square trigger pan
+    c.FillRect(12, 19, 9, 1, kGrey1);
+    teeth(1, 5, kGrey1);  // front row
+    for (int y = 27; y < 32; y += 2) c.FillRect(26 + (y % 4 ? 1 : 0), y, 2, 1, kGrey2);  // chain
 }
+
+// A winged running shoe with speed lines streaming behind it.
 void Sneakers(Canvas& c) {
-    c.FillPolygon({{4, 24}, {6, 14}, {14, 14}, {18, 19}, {28, 21}, {29, 26}, {4, 27}}, kRed1);
-    c.FillRect(4, 25, 26, 3, kWhite);
-    c.FillRect(8, 15, 5, 2, kWhite);
-    c.Line(10, 18, 14, 18, kWhite);
-    c.FillPolygon({{4, 14}, {1, 6}, {9, 10}}, kWhite);  // a little wing
-    c.Line(22, 9, 30, 9, kBlue1);
-    c.Line(20, 13, 30, 13, kBlue1);
+    c.FillPolygon({{8, 26}, {9, 13}, {17, 12}, {19, 17}, {27, 20}, {31, 24}, {31, 27}, {8, 28}},
+                  kRed1);
+    c.FillRect(8, 25, 24, 4, kWhite);  // sole
+    c.FillRect(8, 28, 24, 1, kGrey1);
+    c.FillRect(9, 13, 8, 2, kWhite);                                                      // collar
+    for (int i = 0; i < 3; ++i) c.FillRect(17 + i * 3, 18 + i, 2, 1, kWhite);             // laces
+    c.FillRect(24, 22, 6, 2, Mix(kRed1, kWhite, 0.35f));                                  // toe cap
+    c.FillPolygon({{9, 16}, {2, 8}, {5, 8}, {7, 5}, {9, 9}, {12, 6}, {13, 12}}, kWhite);  // wing
 }
+void SneakerLines(Canvas& c) {
+    c.FillRect(0, 19, 6, 1, kBlue1);
+    c.FillRect(1, 23, 5, 1, kBlue1);
+    c.FillRect(0, 27, 6, 1, kBlue1);
+}
+
+// An iron ball on a chain ending in an open shackle.
 void BallChain(Canvas& c) {
-    c.FillEllipse(19, 20, 9, 9, kGrey4);
-    c.FillEllipse(17, 18, 4, 4, kGrey3);
-    c.Put(15, 16, kGrey1);
-    for (int i = 0; i < 4; ++i) c.StrokeEllipse(4.5f + i * 3.5f, 8.0f + i * 2, 2.5f, 2.0f, kGrey1);
-    c.FillRect(2, 4, 5, 4, kGrey2);  // shackle
+    c.FillEllipse(20, 20, 10, 10, kGrey3);
+    c.FillEllipse(17, 17, 4, 3.5f, kGrey2);
+    c.FillRect(15, 15, 2, 2, kGrey1);
+    c.FillRect(19, 8, 4, 3, kGrey2);  // the ball's eye
+    for (int i = 0; i < 4; ++i) {     // links, alternately face-on and edge-on
+        float x = 5.5f + i * 3.8f, y = 5.0f + i * 1.2f;
+        if (i % 2 == 0) {
+            c.FillEllipse(x, y, 2.5f, 2.0f, kGrey1);
+            c.Put(static_cast<int>(x), static_cast<int>(y), kClear);
+        } else {
+            c.FillRect(static_cast<int>(x) - 2, static_cast<int>(y), 5, 2, kGrey2);
+        }
+    }
+    c.FillRect(0, 2, 4, 8, kGrey2);  // the ankle cuff
+    c.FillRect(1, 3, 1, 6, kGrey1);
 }
+
+// A big white glove grabbing, fingers curled, on a springy extending arm.
 void Hand(Canvas& c) {
-    c.FillRect(8, 14, 14, 12, kWhite);
-    for (int f = 0; f < 4; ++f)
-        c.FillRect(8 + f * 4, 5 + (f == 0 || f == 3 ? 3 : 0), 3, 10, kWhite);
-    c.FillRect(22, 14, 6, 3, kWhite);  // thumb
-    c.FillRect(8, 26, 14, 3, kRed1);   // cuff
-    c.Line(30, 4, 26, 8, kGold1);
-    c.Line(30, 10, 27, 11, kGold1);
+    // A folding scissor arm shooting the hand out from the lower left.
+    const Pt arm[6] = {{0, 22}, {4, 31}, {5, 20}, {9, 29}, {10, 19}, {13, 26}};
+    for (int i = 0; i < 5; ++i)
+        Thick(c, arm[i].x, arm[i].y, arm[i + 1].x, arm[i + 1].y, 2.5f, i % 2 ? kGrey2 : kGrey1);
+    c.FillRect(12, 12, 14, 13, kWhite);  // palm
+    c.FillRect(11, 14, 1, 10, kWhite);
+    for (int f = 0; f < 4; ++f) {  // curled fingers
+        int x = 12 + f * 4, top = 4 + (f == 0 || f == 3 ? 2 : 0);
+        c.FillRect(x, top, 3, 10, kWhite);
+        c.FillRect(x, top, 3, 1, kGrey1);
+        if (f) c.FillRect(x - 1, top + 4, 1, 8, kGrey1);
+    }
+    c.FillRect(26, 14, 4, 4, kWhite);  // thumb
+    c.FillRect(28, 18, 2, 3, kWhite);
+    c.FillRect(10, 23, 5, 6, kRed1);  // cuff
+    c.FillRect(10, 23, 5, 1, Mix(kRed1, kWhite, 0.4f));
 }
+
+// A stout spade standing upright: D-grip, wooden shaft, broad pointed blade.
 void Shovel(Canvas& c) {
-    for (int w = 0; w < 2; ++w) c.Line(20 + w, 4, 13 + w, 19, kBrown2);
-    c.FillRect(17, 2, 8, 3, kBrown1);
-    c.FillPolygon({{8, 18}, {18, 18}, {17, 27}, {12, 30}, {8, 27}}, kGrey1);
-    c.FillPolygon({{14, 19}, {18, 18}, {17, 27}, {14, 28}}, kGrey2);
+    c.FillRect(15, 4, 3, 14, kBrown1);
+    c.FillRect(17, 4, 1, 14, kBrown2);
+    c.StrokeRect(12, 0, 9, 5, kBrown2);  // D-grip
+    c.FillRect(13, 1, 7, 1, kBrown1);
+    c.FillPolygon({{8, 17}, {25, 17}, {25, 24}, {16.5f, 32}, {8, 24}}, kGrey1);
+    c.FillPolygon({{17, 17}, {25, 17}, {25, 24}, {16.5f, 32}}, kGrey2);
+    c.FillRect(14, 15, 5, 3, kGrey3);  // the socket round the shaft
+}
+
+// The empty slot: a socket pressed into the bar, shadowed on its upper left
+// and lit on its lower right edge, with a faint diamond in the middle.
+Canvas EmptySlot() {
+    Canvas e(32, 32);
+    e.FillRect(3, 3, 26, 26, WithAlpha(kInk, 150));
+    e.FillRect(4, 4, 24, 2, WithAlpha(kInk, 120));
+    e.FillRect(4, 4, 2, 24, WithAlpha(kInk, 120));
+    e.FillRect(3, 28, 26, 1, WithAlpha(kGrey1, 170));
+    e.FillRect(28, 3, 1, 26, WithAlpha(kGrey1, 170));
+    e.StrokeRect(2, 2, 28, 28, WithAlpha(kInk, 230));
+    for (int i = 0; i < 4; ++i) {
+        e.Put(16 - i, 13 + i, WithAlpha(kGrey2, 120));
+        e.Put(16 + i, 13 + i, WithAlpha(kGrey2, 120));
+        e.Put(16 - i, 19 - i, WithAlpha(kGrey2, 120));
+        e.Put(16 + i, 19 - i, WithAlpha(kGrey2, 120));
+    }
+    return e;
 }
 
 Canvas ItemIcons() {
     Canvas c(288, 32);
-    // Tile 0: the empty slot.
-    Canvas empty(32, 32);
-    empty.FillRect(3, 3, 26, 26, WithAlpha(kInk, 120));
-    empty.StrokeRect(3, 3, 26, 26, WithAlpha(kGrey2, 200));
-    c.Blit(empty, 0, 0);
-    void (*icons[8])(Canvas&) = {Pickaxe,  Teleporter, Hammer, Trap,
-                                 Sneakers, BallChain,  Hand,   Shovel};
+    c.Blit(EmptySlot(), 0, 0);
+    using Draw = void (*)(Canvas&);
+    struct Icon {
+        Draw body, extra;  // extra: lines drawn after the outline
+    };
+    const Icon icons[8] = {{Pickaxe, nullptr}, {Teleporter, nullptr},    {Hammer, HammerSqueak},
+                           {Trap, nullptr},    {Sneakers, SneakerLines}, {BallChain, nullptr},
+                           {Hand, nullptr},    {Shovel, nullptr}};
     for (int i = 0; i < 8; ++i) {
         Canvas t(32, 32);
-        icons[i](t);
+        icons[i].body(t);
+        RimLight(t);
         t.Outline(kInk);
+        DropShadow(t);
+        if (icons[i].extra) icons[i].extra(t);
         c.Blit(t, 32 * (i + 1), 0);
     }
     return c;

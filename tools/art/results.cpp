@@ -112,10 +112,13 @@ Canvas Dialog() {
             for (int cy : {y0 + r, y1 - r})
                 b.FillEllipse(cx + dx + 0.0f, cy + dy + 0.0f, r + 0.0f, r + 0.0f, c);
     };
-    std::vector<Pt> tail = {{330, 66}, {398, 88}, {380, 66}};
-    // The shadow side: a warm grey copy two pixels down.
+    // A broad tail whose near edge bows out, so it reads at a glance.
+    std::vector<Pt> tail = {{334, 70}, {352, 80}, {372, 85}, {397, 88}, {384, 76}, {378, 70}};
+    std::vector<Pt> tailShadow;
+    for (Pt p : tail) tailShadow.push_back({p.x, std::min(89.0f, p.y + 2)});
+    // The shadow side: a warm grey copy a few pixels down.
     body(0, 3, Rgb(196, 180, 150));
-    b.FillPolygon({{330, 69}, {398, 90}, {380, 69}}, Rgb(196, 180, 150));
+    b.FillPolygon(tailShadow, Rgb(196, 180, 150));
     body(0, 0, kPaper);
     b.FillPolygon(tail, kPaper);
     // A lighter inner field and a faint rule, like good paper.
