@@ -98,25 +98,25 @@ class Sheet {
 void Layout(Sheet& sheet, const std::vector<DrawnImage>& images,
             const std::vector<cairo_surface_t*>& surfaces) {
     for (std::size_t k = 0; k < images.size(); ++k) {
-        const ImageSpec& spec = *images[k].spec;
+        const ImageSpec& entry = *images[k].entry;
         const Canvas& img = images[k].image;
         int scale = img.Width() <= 160 && img.Height() <= 100 ? 2 : 1;
         std::string size = std::to_string(img.Width()) + " x " + std::to_string(img.Height());
-        if (spec.tileW > 0)
-            size += ", tiles " + std::to_string(spec.tileW) + " x " + std::to_string(spec.tileH);
-        sheet.Place({surfaces[k], 0, 0, img.Width(), img.Height(), scale, spec.name + "  " + size});
-        if (spec.tileW <= 0) continue;
-        int cols = img.Width() / (spec.tileW + spec.gapX);
-        for (const Sequence& seq : spec.sequences) {
+        if (entry.tileW > 0)
+            size += ", tiles " + std::to_string(entry.tileW) + " x " + std::to_string(entry.tileH);
+        sheet.Place({surfaces[k], 0, 0, img.Width(), img.Height(), scale, entry.name + "  " + size});
+        if (entry.tileW <= 0) continue;
+        int cols = img.Width() / (entry.tileW + entry.gapX);
+        for (const Sequence& seq : entry.sequences) {
             sheet.NewRow();
             bool first = true;
             for (int f : seq.frames) {
-                int sx = (spec.tileW + spec.gapX) * (f % cols) + spec.gapX;
-                int sy = spec.tileH * (f / cols);
+                int sx = (entry.tileW + entry.gapX) * (f % cols) + entry.gapX;
+                int sy = entry.tileH * (f / cols);
                 std::string cap = std::to_string(f);
                 if (first) cap = seq.name + ": " + cap;
                 first = false;
-                sheet.Place({surfaces[k], sx, sy, spec.tileW, spec.tileH, 2, cap});
+                sheet.Place({surfaces[k], sx, sy, entry.tileW, entry.tileH, 2, cap});
             }
         }
         sheet.NewRow();

@@ -11,7 +11,7 @@
 namespace art {
 
 struct DrawnImage {
-    const ImageSpec* spec;
+    const ImageSpec* entry;
     Canvas image;
 };
 

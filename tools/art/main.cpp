@@ -14,15 +14,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    std::vector<art::ImageSpec> specs = art::Inventory();
+    std::vector<art::ImageSpec> images = art::Inventory();
     std::vector<art::DrawnImage> drawn;
-    for (const art::ImageSpec& spec : specs) {
-        art::Canvas image = spec.draw();
-        if (!art::WritePng(dir + "/" + spec.name, image)) {
-            std::fprintf(stderr, "quarn_art: cannot write %s/%s\n", dir.c_str(), spec.name.c_str());
+    for (const art::ImageSpec& entry : images) {
+        art::Canvas image = entry.draw();
+        if (!art::WritePng(dir + "/" + entry.name, image)) {
+            std::fprintf(stderr, "quarn_art: cannot write %s/%s\n", dir.c_str(), entry.name.c_str());
             return 1;
         }
-        drawn.push_back({&spec, std::move(image)});
+        drawn.push_back({&entry, std::move(image)});
     }
     if (argc >= 3 && !art::WriteContactSheet(argv[2], drawn)) {
         std::fprintf(stderr, "quarn_art: cannot write %s\n", argv[2]);
