@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     for (const art::ImageSpec& entry : images) {
         art::Canvas image = entry.draw();
         if (!art::WritePng(dir + "/" + entry.name, image)) {
-            std::fprintf(stderr, "quarn_art: cannot write %s/%s\n", dir.c_str(), entry.name.c_str());
+            std::fprintf(stderr, "quarn_art: cannot write %s/%s\n", dir.c_str(),
+                         entry.name.c_str());
             return 1;
         }
         drawn.push_back({&entry, std::move(image)});
