@@ -1,0 +1,234 @@
+// The match's cameras: split and merge thresholds, sides, following and the
+// freeze during a teleport.
+#include "game/match/match_cameras.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/app/window.h"
+
+namespace {
+
+class MatchCamerasTest : public ::testing::Test {
+  protected:
+    Window main;
+    Window p2;
+    MatchCameras cams;
+    CameraSubject a;  // player 1
+    CameraSubject b;  // player 2
+
+    void SetUp() override {
+        main.New(640, 360);
+        p2.New(0, 0);
+        cams.mainWindow = &main;
+        cams.p2Window = &p2;
+        cams.LayoutPlayerViews(false, false);
+    }
+    void Place(float x1, float y1, float x2, float y2) {
+        a.x = x1;
+        a.y = y1;
+        b.x = x2;
+        b.y = y2;
+    }
+    void Update(int times = 1) {
+        for (int i = 0; i < times; ++i) cams.Update(&a, &b);
+    }
+    // Splits with player 1 at x1 and player 2 at x2 (far apart on y = 0).
+    void SplitAt(float x1, float x2) {
+        Place(x1, 0, x2, 0);
+        Update();
+        ASSERT_TRUE(cams.splitView);
+    }
+};
+
+TEST_F(MatchCamerasTest, LayoutsGiveTheSharedAndTheHalfViews) {
+    EXPECT_FALSE(cams.splitView);
+    EXPECT_EQ(main.size.x, 640);
+    EXPECT_EQ(main.size.y, 296);
+    EXPECT_EQ(main.position.x, 320);
+    EXPECT_EQ(main.position.y, 212);
+    EXPECT_TRUE(main.visible);
+    EXPECT_FALSE(p2.visible);
+
+    cams.LayoutPlayerViews(true, false);
+    EXPECT_TRUE(cams.splitView);
+    for (Window* w : {&main, &p2}) {
+        EXPECT_EQ(w->size.x, 318);
+        EXPECT_EQ(w->size.y, 296);
+        EXPECT_EQ(w->position.y, 212);
+        EXPECT_TRUE(w->visible);
+    }
+    EXPECT_EQ(main.position.x, 160);
+    EXPECT_EQ(p2.position.x, 480);
+    cams.PlaceViewsBySide(true);
+    EXPECT_EQ(main.position.x, 480);
+    EXPECT_EQ(p2.position.x, 160);
+}
+
+TEST_F(MatchCamerasTest, SharedViewSplitsBeyondItsLimits) {
+    struct Case {
+        float dx, dy;
+        bool splits;
+    };
+    const Case cases[] = {
+        {544, 0, false},    {545, 0, true}, {-544, 0, false}, {-545, 0, true},
+        {0, 236.8f, false}, {0, 237, true}, {0, -237, true},  {544, 236.8f, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Place(0, 0, c.dx, -c.dy);  // dy is measured as y1 - y2
+        Update();
+        EXPECT_EQ(cams.splitView, c.splits) << "dx " << c.dx << " dy " << c.dy;
+    }
+}
+
+TEST_F(MatchCamerasTest, SplitPutsEachPlayerOnHisOwnSideOfTheFormerView) {
+    // Player 2 to the left: player 1's view is the right half.
+    Place(300, 40, -300, 40);
+    Update();
+    ASSERT_TRUE(cams.splitView);
+    EXPECT_EQ(main.position.x, 480);
+    EXPECT_EQ(p2.position.x, 160);
+    EXPECT_FLOAT_EQ(main.CameraX(), 0 + 160);
+    EXPECT_FLOAT_EQ(p2.CameraX(), 0 - 160);
+    // The cameras' y stay at the shared camera's y (which moved once toward 40).
+    EXPECT_FLOAT_EQ(main.CameraY(), 16);
+    EXPECT_FLOAT_EQ(p2.CameraY(), 16);
+
+    SetUp();
+    Place(-300, 0, 300, 0);
+    Update();
+    EXPECT_EQ(main.position.x, 160);
+    EXPECT_EQ(p2.position.x, 480);
+    EXPECT_FLOAT_EQ(main.CameraX(), -160);
+    EXPECT_FLOAT_EQ(p2.CameraX(), 160);
+}
+
+TEST_F(MatchCamerasTest, SharedCameraEasesTowardTheMiddleWithADeadZone) {
+    Place(100, 0, 120, 0);  // middle (110, 0)
+    Update();
+    EXPECT_FLOAT_EQ(main.CameraX(), 16);  // 0.4 * 110 capped at 16
+    EXPECT_FLOAT_EQ(p2.CameraX(), main.CameraX());
+    Update(40);
+    EXPECT_NEAR(main.CameraX(), 110, 0.2f);
+    // Inside the dead zone the camera rests.
+    main.SetCameraX(110.05f);
+    main.SetCameraY(0.05f);
+    Update();
+    EXPECT_FLOAT_EQ(main.CameraX(), 110.05f);
+    EXPECT_FLOAT_EQ(main.CameraY(), 0.05f);
+    // Small distances are covered by 0.4 of the way.
+    main.SetCameraX(100);
+    Update();
+    EXPECT_FLOAT_EQ(main.CameraX(), 104);
+}
+
+TEST_F(MatchCamerasTest, HalvesFollowTheirPlayersAndKeepTheirSidesWhenTheyCross) {
+    SplitAt(-300, 300);
+    Place(400, 0, -400, 0);  // crossed over, still far apart
+    Update();
+    EXPECT_EQ(main.position.x, 160);
+    EXPECT_EQ(p2.position.x, 480);
+    EXPECT_FLOAT_EQ(main.CameraX(), -160 + 16);  // from the split position
+    EXPECT_FLOAT_EQ(p2.CameraX(), 160 - 16);
+    Update(200);
+    EXPECT_NEAR(main.CameraX(), 400, 0.2f);
+    EXPECT_NEAR(p2.CameraX(), -400, 0.2f);
+    EXPECT_EQ(main.position.x, 160);
+}
+
+TEST_F(MatchCamerasTest, TeleportFreezesTheCamerasAndASplitViewSnapsAfterIt) {
+    // Shared: far apart during a teleport neither splits nor moves.
+    Place(0, 0, 1000, 0);
+    b.teleporting = true;
+    Update(5);
+    EXPECT_FALSE(cams.splitView);
+    EXPECT_FALSE(cams.snapViews);
+    EXPECT_EQ(main.CameraX(), 0);
+
+    SetUp();
+    b.teleporting = false;
+    SplitAt(-300, 300);
+    const float c1 = main.CameraX(), c2 = p2.CameraX();
+    Place(300, 50, -300, -50);  // the teleport swapped them
+    a.teleporting = true;
+    Update(3);
+    EXPECT_TRUE(cams.snapViews);
+    EXPECT_EQ(main.CameraX(), c1);
+    EXPECT_EQ(p2.CameraX(), c2);
+    EXPECT_EQ(main.position.x, 160);
+
+    a.teleporting = false;
+    Update();
+    EXPECT_FALSE(cams.snapViews);
+    EXPECT_EQ(main.CameraX(), 300);
+    EXPECT_EQ(main.CameraY(), 50);
+    EXPECT_EQ(p2.CameraX(), -300);
+    EXPECT_EQ(p2.CameraY(), -50);
+    // Re-sorted: player 2 is now on the left.
+    EXPECT_EQ(main.position.x, 480);
+    EXPECT_EQ(p2.position.x, 160);
+}
+
+TEST_F(MatchCamerasTest, HalvesMergeOnlyOnceBothHaveConverged) {
+    SplitAt(-400, 400);
+    Update(100);  // cameras rest on the players
+    Place(-100, 0, 100, 0);
+    // Each half starts 300 pixels from its merge position (mx -+ 160 = -+160)
+    // and moves at most 16 pixels per update.
+    float lastMain = main.CameraX();
+    int updates = 0;
+    while (cams.splitView && updates < 100) {
+        Update();
+        ++updates;
+        if (cams.splitView) {
+            EXPECT_LE(main.CameraX() - lastMain, 16.0f + 1e-3f);
+            EXPECT_GE(main.CameraDistance(-160, 0), 10.0f);
+        }
+        lastMain = main.CameraX();
+    }
+    ASSERT_FALSE(cams.splitView);
+    EXPECT_GT(updates, 200 / 16);
+    EXPECT_FLOAT_EQ(main.CameraX(), 0);
+    EXPECT_EQ(main.size.x, 640);
+    EXPECT_EQ(main.position.x, 320);
+    EXPECT_FALSE(p2.visible);
+}
+
+TEST_F(MatchCamerasTest, SplitViewMergesOnlyWithinTheTighterVerticalLimit) {
+    struct Case {
+        float dy;
+        bool merges;
+    };
+    for (const Case c : {Case{177.5f, true}, Case{178, false}, Case{200, false}}) {
+        SetUp();
+        SplitAt(-400, 400);
+        Place(0, c.dy / 2, 0, -c.dy / 2);
+        Update(100);
+        EXPECT_EQ(!cams.splitView, c.merges) << "dy " << c.dy;
+    }
+    // Horizontally the limit is the same as for splitting.
+    SetUp();
+    SplitAt(-400, 400);
+    Place(-272.5f, 0, 272.5f, 0);  // 545 apart
+    Update(100);
+    EXPECT_TRUE(cams.splitView);
+    Place(-272, 0, 272, 0);  // 544 apart
+    Update(100);
+    EXPECT_FALSE(cams.splitView);
+}
+
+TEST_F(MatchCamerasTest, MissingCharacterOrWindowChangesNothing) {
+    Place(0, 0, 1000, 0);
+    cams.Update(&a, nullptr);
+    cams.Update(nullptr, &b);
+    EXPECT_FALSE(cams.splitView);
+    EXPECT_EQ(main.CameraX(), 0);
+    cams.p2Window = nullptr;
+    cams.Update(&a, &b);
+    cams.LayoutPlayerViews(true, false);
+    EXPECT_EQ(main.size.x, 640);
+}
+
+}  // namespace
