@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/app/events.h"
+#include "framework/display/press_any_key_warning.h"
+#include "framework/input/input_devices.h"
+#include "framework/input/input_joystick.h"
+#include "framework/input/input_keyboard.h"
+#include "framework/text/label.h"
+#include "game/data/game_globals.h"
+#include "platform/headless/headless_backend.h"
+#include "screens/input_config/input_menu_option.h"
+#include "screens/input_config/joystick_config_menu.h"
+#include "screens/input_config/joystick_config_panel.h"
+#include "screens/input_config/key_binding.h"
+
+namespace {
+
+constexpr int kKeyEnter = 13, kKeyCtrl = 17, kKeyEsc = 27, kKeyS = 83, kKeyL = 76;
+constexpr int kKeyUpArrow = 38;
+const std::string kKeyboard = "KEYBOARD + MOUSE";
+
+// The game's devices (four joystick ports, then the keyboard) and both
+// players, player 1 on the keyboard with its defaults.
+class InputConfigTest : public ::testing::Test {
+  protected:
+    HeadlessBackend backend;
+    JoystickConfigPanel panel;
+
+    void SetUp() override {
+        ClearAllListenersForTests();
+        for (int port = 0; port < 4; ++port)
+            RegisterInputHardware(std::make_unique<InputHardwareJoystick>(port));
+        RegisterInputHardware(std::make_unique<InputKeyboard>(kKeyboard));
+        playerCounter = 0;
+        player1Data = std::make_unique<PlayerData>();
+        player2Data = std::make_unique<PlayerData>();
+        player1Data->color.Set(255, 0, 0);
+        player1Data->SetInputDevice(FindInputHardware(kKeyboard));
+        gameMode = kGameModeNone;
+    }
+    void TearDown() override {
+        panel.Free();
+        player1Data.reset();
+        player2Data.reset();
+        playerCounter = 0;
+        ReleaseInputHardware();
+        ClearAllListenersForTests();
+    }
+
+    void Open() {
+        panel.New();
+        panel.Show(true);
+    }
+    // One tick with the panel open: the keys are tapped, the panel reads them once.
+    void Tick(std::initializer_list<int> keys = {}) {
+        for (int key : keys) backend.TapKey(key);
+        UpdateInputHardware();
+        panel.Update(16);
+        backend.ClearPresses();
+    }
+    static std::string KeyShown(JoystickConfigMenu* menu, int slot) {
+        return menu->ActionRow(slot)->keyLabel->GetText();
+    }
+};
+
+TEST_F(InputConfigTest, NewPanelIsClosedAndListensForDeviceChanges) {
+    const int before = ListenerEntryCount();
+    panel.New();
+    EXPECT_FALSE(panel.visible);
+    EXPECT_FALSE(panel.enabled);
+    EXPECT_EQ(ListenerEntryCount(), before + 1);
+    ASSERT_NE(panel.player1Menu, nullptr);
+    ASSERT_NE(panel.player2Menu, nullptr);
+    EXPECT_EQ(panel.GetChild(0), panel.player1Menu);
+    EXPECT_EQ(panel.GetChild(1), panel.player2Menu);
+    // Only player 1's menu has "EXIT"; both start on "UP".
+    EXPECT_EQ(panel.player1Menu->OptionCount(), 11);
+    EXPECT_EQ(panel.player2Menu->OptionCount(), 10);
+    EXPECT_EQ(panel.player1Menu->GetSelectedIndex(), 1);
+    EXPECT_EQ(panel.player2Menu->GetSelectedIndex(), 1);
+    EXPECT_FALSE(panel.player1Menu->IsWaiting());
+    EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
+    // Without a device every action reads "NONE".
+    for (int slot = 0; slot < kActionCount; ++slot)
+        EXPECT_EQ(KeyShown(panel.player2Menu, slot), "NONE");
+    panel.Free();
+    EXPECT_EQ(ListenerEntryCount(), before);
+}
+
+TEST_F(InputConfigTest, ChosenActionTakesTheNextKeyAndSwapsWithItsOldSlot) {
+    Open();
+    JoystickConfigMenu* menu = panel.player1Menu;
+    Tick({kKeyEnter});  // ACCEPT on "UP"
+    EXPECT_TRUE(menu->IsWaiting());
+    Tick();
+    EXPECT_TRUE(menu->IsWaiting());
+    Tick({kKeyL});
+    EXPECT_FALSE(menu->IsWaiting());
+    EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "L");
+    EXPECT_EQ(KeyShown(menu, kActionUp), "L");
+    EXPECT_EQ(player1Data->deviceMappings.at("keyboard").keys[kActionUp], "L");
+
+    // "LEFT" takes the key of "UP"; "UP" takes the old key of "LEFT".
+    Tick({kKeyS});
+    Tick({kKeyS});
+    ASSERT_EQ(menu->GetSelectedIndex(), 1 + kActionLeft);
+    Tick({kKeyEnter});
+    Tick({kKeyL});
+    EXPECT_EQ(KeyShown(menu, kActionLeft), "L");
+    EXPECT_EQ(KeyShown(menu, kActionUp), "A");
+
+    // While waiting, the menu's own keys are keys like any other.
+    Tick({kKeyEnter});
+    Tick({kKeyEsc});
+    EXPECT_EQ(KeyShown(menu, kActionLeft), "ESC");
+    Tick({kKeyEnter});
+    Tick({kKeyCtrl});  // CANCEL's own key
+    EXPECT_EQ(KeyShown(menu, kActionLeft), "CTRL");
+    EXPECT_EQ(KeyShown(menu, kActionCancel), "ESC");
+}
+
+TEST_F(InputConfigTest, CancelJumpsToExitAndAcceptThereClosesThePanel) {
+    Open();
+    Tick({kKeyCtrl});
+    EXPECT_EQ(panel.player1Menu->GetSelectedIndex(), JoystickConfigMenu::kExitRow);
+    EXPECT_TRUE(panel.visible);
+    Tick({kKeyEnter});
+    for (int i = 0; i < 30 && panel.enabled; ++i) Tick();
+    EXPECT_FALSE(panel.visible);
+    EXPECT_FALSE(panel.enabled);
+    // Opened again, both menus start on the device row.
+    panel.Show(true);
+    EXPECT_EQ(panel.player1Menu->GetSelectedIndex(), JoystickConfigMenu::kDeviceRow);
+    EXPECT_EQ(panel.player2Menu->GetSelectedIndex(), JoystickConfigMenu::kDeviceRow);
+}
+
+TEST_F(InputConfigTest, SharedKeyboardKeyIsRefusedOnlyInTwoPlayerMode) {
+    struct Case {
+        int mode;
+        bool bound;
+    };
+    for (Case c : {Case{kGameModeTwoPlayers, false}, Case{kGameModeSingle, true},
+                   Case{kGameModeNone, true}}) {
+        SCOPED_TRACE(c.mode);
+        gameMode = c.mode;
+        player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+        player1Data->SetDefaultMapping();
+        // Player 2 binds the up arrow; player 1 asks for it.
+        EXPECT_EQ(AssignKey(1, kActionUp, "UP"), c.bound);
+        EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), c.bound ? "UP" : "W");
+        EXPECT_EQ(static_cast<bool>(player2Data->inputMapping), !c.bound);
+    }
+    // A key nobody else binds is always taken.
+    gameMode = kGameModeTwoPlayers;
+    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    EXPECT_TRUE(AssignKey(1, kActionUp, "L"));
+}
+
+TEST_F(InputConfigTest, RefusedKeyKeepsTheBoxUp) {
+    gameMode = kGameModeTwoPlayers;
+    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    Open();
+    Tick({kKeyEnter});
+    Tick({kKeyUpArrow});  // player 2's UP
+    EXPECT_TRUE(panel.player1Menu->IsWaiting());
+    EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
+    Tick({kKeyL});
+    EXPECT_FALSE(panel.player1Menu->IsWaiting());
+    EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "L");
+}
+
+TEST_F(InputConfigTest, EmptySlotShowsNone) {
+    // A device set again starts with every slot unbound.
+    player1Data->inputMapping->SetDevice(player1Data->inputMapping->GetDevice());
+    panel.New();
+    for (int slot = 0; slot < kActionCount; ++slot)
+        EXPECT_EQ(KeyShown(panel.player1Menu, slot), "<NONE>");
+}
+
+TEST_F(InputConfigTest, DefaultSettingsResetsBothPlayersWhenTheirKeysClash) {
+    gameMode = kGameModeNone;
+    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    // Player 2 took one of player 1's default keys; player 1's defaults still clash.
+    player2Data->inputMapping->SetButton(kActionUp, "W");
+    ASSERT_TRUE(PlayerMappingsConflict());
+    Open();
+    panel.player1Menu->SelectIndex(JoystickConfigMenu::kDefaultsRow);
+    Tick({kKeyEnter});
+    EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "W");
+    EXPECT_EQ(player2Data->inputMapping->GetKeyName(kActionUp), "UP");
+    EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
+}
+
+TEST_F(InputConfigTest, ShowPlacesPlayerTwoOnlyWithADeviceOutsideSinglePlayer) {
+    struct Case {
+        int mode;
+        bool device;
+        bool both;
+    };
+    panel.New();
+    for (Case c : {Case{kGameModeNone, true, true}, Case{kGameModeTwoPlayers, true, true},
+                   Case{kGameModeSingle, true, false}, Case{kGameModeNone, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.device);
+        gameMode = c.mode;
+        if (c.device)
+            player2Data->SetInputDevice(FindInputHardware("JOYSTICK 1"));
+        else
+            player2Data->inputMapping.reset();
+        panel.Show(true);
+        EXPECT_EQ(panel.player2Menu->visible, c.both);
+        EXPECT_EQ(panel.player2Menu->enabled, c.both);
+        EXPECT_EQ(panel.player1Menu->position.x, c.both ? -120.0f : 0.0f);
+        if (c.both) {
+            EXPECT_EQ(panel.player2Menu->position.x, 120.0f);
+        }
+        panel.Hide(true);
+    }
+}
+
+TEST_F(InputConfigTest, PlayerWhoLostTheSharedKeyboardWaitsForADevice) {
+    // On the title, player 1 takes player 2's up arrow, and with it the keyboard.
+    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    Open();
+    JoystickConfigMenu* menu = panel.player2Menu;
+    ASSERT_TRUE(menu->visible);
+    Tick({kKeyEnter});
+    Tick({kKeyUpArrow});
+    EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "UP");
+    ASSERT_FALSE(player2Data->inputMapping);
+    Tick();
+    EXPECT_TRUE(menu->IsWaiting());
+    EXPECT_EQ(menu->GetSelectedIndex(), JoystickConfigMenu::kDeviceRow);
+    EXPECT_FALSE(menu->GetOption(JoystickConfigMenu::kDeviceRow)->visible);
+    // Player 1's own keys do not count; any other key gives player 2 the keyboard.
+    Tick({kKeyS});
+    EXPECT_FALSE(player2Data->inputMapping);
+    Tick({kKeyL});
+    ASSERT_TRUE(player2Data->inputMapping);
+    EXPECT_EQ(player2Data->inputMapping->GetDeviceName(), kKeyboard);
+    EXPECT_FALSE(menu->IsWaiting());
+    FireEvent(nullptr, kPlayerDeviceEvent, player2Data.get());
+    Tick();
+    EXPECT_TRUE(menu->GetOption(JoystickConfigMenu::kDeviceRow)->visible);
+    EXPECT_EQ(KeyShown(menu, kActionDown), "DOWN");
+}
+
+}  // namespace
