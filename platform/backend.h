@@ -85,6 +85,7 @@ class Backend {
     virtual std::string ReadDataTextFile(const std::string& path);
     virtual std::string FetchStateText() = 0;
     virtual void StoreStateText(const std::string& text) = 0;
+    virtual void KeepStateBackup(const std::string& text) {}
 
     // ---- console ----
     virtual void DebugLog(const std::string& text);

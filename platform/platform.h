@@ -181,6 +181,10 @@ std::string ReadDataTextFile(const std::string& path);
 std::string FetchStateText();
 // Replaces the stored text as a whole (atomically; on failure the old text stays).
 void StoreStateText(const std::string& text);
+// Keeps a copy of a stored text that could not be read beside the state (the
+// state's name with ".bad"), replacing an older copy, so that it outlives the
+// next StoreStateText.
+void KeepStateBackup(const std::string& text);
 
 // ---- console, errors and text helpers ----------------------------------------
 

@@ -167,6 +167,9 @@ std::string FetchStateText() {
 void StoreStateText(const std::string& text) {
     CurrentBackend().StoreStateText(text);
 }
+void KeepStateBackup(const std::string& text) {
+    CurrentBackend().KeepStateBackup(text);
+}
 
 void DebugLog(const std::string& text) {
     CurrentBackend().DebugLog(text);

@@ -57,26 +57,42 @@ std::string StateFile::Fetch() const {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool StateFile::Store(const std::string& text) const {
+std::string StateFile::BackupPath() const {
     const std::size_t slash = path_.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path_.substr(0, slash);
+    const std::size_t dot = path_.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? path_.substr(0, dot) : path_) + ".bad";
+}
+
+bool StateFile::Store(const std::string& text) const {
+    return WriteReplacing(path_, text);
+}
+
+bool StateFile::StoreBackup(const std::string& text) const {
+    return WriteReplacing(BackupPath(), text);
+}
+
+bool StateFile::WriteReplacing(const std::string& path, const std::string& text) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (!MakeFolders(folder)) {
-        Report(path_, "making its folder", errno);
+        Report(path, "making its folder", errno);
         return false;
     }
-    std::string tmpl = path_ + ".XXXXXX";
+    std::string tmpl = path + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        Report(path_, "creating a temporary file", errno);
+        Report(path, "creating a temporary file", errno);
         return false;
     }
     auto fail = [&](const char* what) {
         const int err = errno;
         close(fd);
         unlink(name.data());
-        Report(path_, what, err);
+        Report(path, what, err);
         return false;
     };
     fchmod(fd, 0600);
@@ -93,13 +109,13 @@ bool StateFile::Store(const std::string& text) const {
     if (close(fd) != 0) {
         const int err = errno;
         unlink(name.data());
-        Report(path_, "closing", err);
+        Report(path, "closing", err);
         return false;
     }
-    if (rename(name.data(), path_.c_str()) != 0) {
+    if (rename(name.data(), path.c_str()) != 0) {
         const int err = errno;
         unlink(name.data());
-        Report(path_, "replacing", err);
+        Report(path, "replacing", err);
         return false;
     }
     // The rename itself must survive a power loss.

@@ -16,10 +16,16 @@ class StateFile {
     // Temp file beside it, written whole, synced, renamed over it. On failure
     // the old file stays and the reason goes to stderr.
     bool Store(const std::string& text) const;
+    // The same for the copy of a text that could not be read: BackupPath().
+    bool StoreBackup(const std::string& text) const;
+    // The state's path with its extension (if any) replaced by ".bad".
+    std::string BackupPath() const;
 
     const std::string& Path() const { return path_; }
 
   private:
+    // Temp file beside `path`, written whole, synced, renamed over it.
+    static bool WriteReplacing(const std::string& path, const std::string& text);
     std::string path_;
 };
 

@@ -416,6 +416,10 @@ void GlBackend::StoreStateText(const std::string& text) {
     }
 }
 
+void GlBackend::KeepStateBackup(const std::string& text) {
+    if (impl_->state) impl_->state->StoreBackup(text);
+}
+
 int RunWithWindow(Application& app) {
     GlBackend backend;
     return backend.Run(app);

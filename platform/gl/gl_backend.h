@@ -62,6 +62,7 @@ class GlBackend : public Backend {
                                     int h, float rotationDeg, float scaleX, float scaleY) override;
     std::string FetchStateText() override;
     void StoreStateText(const std::string& text) override;
+    void KeepStateBackup(const std::string& text) override;
 
     struct Impl;
 

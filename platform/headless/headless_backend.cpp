@@ -263,6 +263,11 @@ void HeadlessBackend::StoreStateText(const std::string& text) {
     ++storeCount;
 }
 
+void HeadlessBackend::KeepStateBackup(const std::string& text) {
+    backupText = text;
+    ++backupCount;
+}
+
 void HeadlessBackend::DebugLog(const std::string& text) {
     logLines.push_back(text);
     WriteDebugLine(text);

@@ -85,6 +85,8 @@ class HeadlessBackend : public Backend {
     // ---- state store and console ----
     std::string storedText;  // what FetchStateText returns; StoreStateText replaces it
     int storeCount = 0;
+    std::string backupText;  // what KeepStateBackup kept last
+    int backupCount = 0;
     std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
     bool quitRequested = false;         // QuitProgram throws HeadlessQuit after setting it
 
@@ -107,6 +109,7 @@ class HeadlessBackend : public Backend {
                                     int h, float rotationDeg, float scaleX, float scaleY) override;
     std::string FetchStateText() override;
     void StoreStateText(const std::string& text) override;
+    void KeepStateBackup(const std::string& text) override;
     void DebugLog(const std::string& text) override;
 
   protected:

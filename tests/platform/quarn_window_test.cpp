@@ -1,5 +1,6 @@
 // The built game in a real window on the test's X display: it draws its stage
-// on screen, and the close button ends it promptly with status 0.
+// on screen (a clear window while its first stage has no class), and the close
+// button ends it promptly with status 0.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
@@ -15,6 +16,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "game/app/stage_ids.h"
+
+// From game/app/stage_factory.h, whose display types clash with Xlib's names.
+bool StageFactoryKnows(int stageId);
 
 namespace {
 
@@ -124,7 +130,13 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
         for (int x = 0; x < 1280; x += 8, ++samples)
             if ((XGetPixel(img, x, y) & 0xFFFFFF) != 0) ++lit;
     XDestroyImage(img);
-    EXPECT_GT(lit, samples / 20) << "the screen is (nearly) all black";
+    if (StageFactoryKnows(kStageIntro)) {
+        EXPECT_GT(lit, samples / 20) << "the screen is (nearly) all black";
+    } else {
+        // Start-up asks for the intro; while no stage class stands behind its id
+        // nothing is built, and the window stays clear.
+        EXPECT_EQ(lit, 0) << "the window should stay clear without a stage";
+    }
 
     // The close button, as a window manager delivers it.
     XEvent ev{};

@@ -1,0 +1,53 @@
+#include "game/app/game_setup.h"
+
+#include <memory>
+
+#include "framework/app/random.h"
+#include "framework/input/input_devices.h"
+#include "framework/input/input_joystick.h"
+#include "framework/input/input_keyboard.h"
+#include "framework/text/font.h"
+#include "game/app/device_assignment.h"
+#include "game/data/game_globals.h"
+#include "game/data/saved_data.h"
+
+namespace {
+bool globalsMade = false;
+}  // namespace
+
+void InitGameGlobals() {
+    if (globalsMade) return;
+    LoadGlobalFonts();
+    globalsMade = true;
+    globalOptions = std::make_unique<GlobalOptions>();
+    playerStats = std::make_unique<PlayerStats>();
+    player1Data = std::make_unique<PlayerData>();
+    player2Data = std::make_unique<PlayerData>();
+    player1Data->color.Set(255, 100, 100);
+    player2Data->color.Set(132, 132, 220);
+    showPlayerDeviceHook = &ShowPlayerDevice;
+    ReleaseInputHardware();
+    for (int port = 0; port < kJoystickPorts; ++port) {
+        RegisterInputHardware(std::make_unique<InputHardwareJoystick>(port));
+    }
+    RegisterInputHardware(std::make_unique<InputKeyboard>(kKeyboardDeviceName));
+    ReadSaveData();
+}
+
+bool GameGlobalsMade() {
+    return globalsMade;
+}
+
+void ReleaseGameGlobals() {
+    ReleaseSaveData();
+    ReleaseInputHardware();
+    showPlayerDeviceHook = nullptr;
+    player1Data.reset();
+    player2Data.reset();
+    playerStats.reset();
+    globalOptions.reset();
+    playerCounter = 0;
+    gameMode = kGameModeSingle;
+    FreeGlobalFonts();
+    globalsMade = false;
+}

@@ -1,0 +1,13 @@
+// The ids the stage factory knows. A screen asks for another one with
+// QUARN::RequestStage; kNoStage (framework/app/game.h) means none.
+#pragma once
+
+enum StageId : int {
+    kStageMatch = 1,
+    kStageCharSelectSingle = 2,  // against the computer
+    kStageCharSelectTwoPlayers = 3,
+    kStageTitle = 4,
+    kStageResults = 5,
+    kStageIntro = 6,
+    kStageCredits = 7,
+};

@@ -1,0 +1,157 @@
+#include "game/data/saved_data.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "framework/xml/base64.h"
+#include "framework/xml/xml_parser.h"
+#include "game/data/game_globals.h"
+#include "platform/platform.h"
+
+XMLNodePtr saveDocument;
+
+namespace {
+
+const std::string kRootName = "SAVE";
+const std::string kKey = kSaveScrambleKey;
+
+std::string Decimal(std::int32_t value) {
+    return std::to_string(value);
+}
+
+// Counters from outside input: no negatives (saturated at the top by TextToInt).
+std::int32_t Counter(const std::string& text) {
+    return std::max(0, TextToInt(text));
+}
+
+XMLNode* Child(XMLNode* parent, const std::string& name, const std::string& attrName = "",
+               const std::string& attrValue = "") {
+    return GetOrCreateChild(parent, name, attrName, attrValue).get();
+}
+
+void RefreshPlayer(XMLNode* document, const PlayerData* player, const std::string& number) {
+    XMLNode* mapping = Child(document, "mapping", "player", number);
+    if (!player) return;
+    // std::map walks its kinds in ascending order ("joystick" before "keyboard").
+    for (const auto& [kind, entry] : player->deviceMappings) {
+        XMLNode* input = Child(mapping, "input", "device", kind);
+        for (int slot = 0; slot < kActionCount; ++slot) {
+            Child(input, "key", "id", Decimal(slot))->value = entry.keys[static_cast<size_t>(slot)];
+        }
+    }
+}
+
+void ApplyPlayer(XMLNode* document, PlayerData* player, const std::string& number) {
+    XMLNode* mapping = Child(document, "mapping", "player", number);
+    if (!player) return;
+    for (XMLNode* input : mapping->ChildrenNamed("input")) {
+        const std::string kind = input->GetAttribute("device");
+        DeviceInputMapping entry;
+        for (int slot = 0; slot < kActionCount; ++slot) {
+            entry.keys[static_cast<size_t>(slot)] =
+                TextTrim(Child(input, "key", "id", Decimal(slot))->value);
+        }
+        player->deviceMappings[kind] = entry;  // a later entry of the same kind wins
+    }
+}
+
+void ApplyDocument(XMLNode* document) {
+    if (globalOptions) {
+        XMLNode* option = Child(Child(document, "options"), "option", "name", "showMiniMap");
+        globalOptions->showMiniMap = TextToInt(option->value) != 0;
+    }
+    if (playerStats) {
+        XMLNode* stats = Child(document, "stats");
+        for (int mode = 0; mode < PlayerStats::kGameModeCount; ++mode) {
+            XMLNode* counters = Child(stats, "counters", "mode", Decimal(mode));
+            MatchStats& m = playerStats->matchStats[static_cast<size_t>(mode)];
+            m.matches = Counter(Child(counters, "matches")->value);
+            m.victories = Counter(Child(counters, "victories")->value);
+            m.draws = Counter(Child(counters, "draws")->value);
+        }
+        XMLNode* items = Child(document, "items");
+        for (int id = 0; id < PlayerStats::kItemTypeCount; ++id) {
+            XMLNode* item = Child(items, "item", "id", Decimal(id));
+            playerStats->itemUses[static_cast<size_t>(id)] = Counter(item->GetAttribute("uses"));
+        }
+    }
+    ApplyPlayer(document, player1Data.get(), "1");
+    ApplyPlayer(document, player2Data.get(), "2");
+}
+
+}  // namespace
+
+std::string ScrambleWithKey(const std::string& text, const std::string& key) {
+    if (key.empty()) return text;
+    std::string out(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned k = static_cast<unsigned char>(key[i % key.size()]);
+        const unsigned c = static_cast<unsigned char>(text[i]);
+        out[i] = static_cast<char>(static_cast<unsigned char>((k - c - 1u) & 0xFFu));
+    }
+    return out;
+}
+
+std::string UnscrambleWithKey(const std::string& text, const std::string& key) {
+    return ScrambleWithKey(text, key);
+}
+
+XMLNodePtr BuildSaveXml(XMLNodePtr document) {
+    if (!document || document->name != kRootName)
+        document = std::make_shared<XMLNode>(kRootName, "");
+    XMLNode* root = document.get();
+    if (globalOptions) {
+        Child(Child(root, "options"), "option", "name", "showMiniMap")->value =
+            globalOptions->showMiniMap ? "1" : "0";
+    } else {
+        Child(Child(root, "options"), "option", "name", "showMiniMap");
+    }
+    XMLNode* stats = Child(root, "stats");
+    for (int mode = 0; mode < PlayerStats::kGameModeCount; ++mode) {
+        XMLNode* counters = Child(stats, "counters", "mode", Decimal(mode));
+        XMLNode* matches = Child(counters, "matches");
+        XMLNode* victories = Child(counters, "victories");
+        XMLNode* draws = Child(counters, "draws");
+        if (!playerStats) continue;
+        const MatchStats& m = playerStats->matchStats[static_cast<size_t>(mode)];
+        matches->value = Decimal(m.matches);
+        victories->value = Decimal(m.victories);
+        draws->value = Decimal(m.draws);
+    }
+    XMLNode* items = Child(root, "items");
+    for (int id = 0; id < PlayerStats::kItemTypeCount; ++id) {
+        XMLNode* item = Child(items, "item", "id", Decimal(id));
+        if (playerStats)
+            item->SetAttribute("uses", Decimal(playerStats->itemUses[static_cast<size_t>(id)]));
+    }
+    RefreshPlayer(root, player1Data.get(), "1");
+    RefreshPlayer(root, player2Data.get(), "2");
+    return document;
+}
+
+void WriteSaveData() {
+    saveDocument = BuildSaveXml(saveDocument);
+    StoreStateText(StringToBase64(ScrambleWithKey(saveDocument->Export(), kKey)));
+}
+
+void ReadSaveData() {
+    const std::string stored = FetchStateText();
+    const std::string plain = UnscrambleWithKey(Base64ToString(stored), kKey);
+    if (!plain.empty()) {
+        XMLParser parser(plain);
+        const XMLNodePtr& root = parser.GetRoot();
+        if (root && root->name == kRootName) saveDocument = root;
+    }
+    if (!saveDocument) {
+        // A text that was stored but cannot be read is kept aside before the
+        // first write replaces it.
+        if (!stored.empty()) KeepStateBackup(stored);
+        saveDocument = BuildSaveXml(nullptr);
+    }
+    ApplyDocument(saveDocument.get());
+}
+
+void ReleaseSaveData() {
+    saveDocument.reset();
+}
