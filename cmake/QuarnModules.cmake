@@ -1,8 +1,8 @@
 # Helpers that keep each module's CMakeLists.txt to a line or two.
 #
 #   quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
-#       adds the *.cpp files of the current folder to the layer's library;
-#       <name> can then be linked like a library of its own
+#       one static library of the *.cpp files of the current folder, linked
+#       with the modules it declares (see below)
 #   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY])
 #       a GoogleTest executable whose cases CTest runs; DISPLAY marks the
 #       ones that open a real window (they run under Xvfb)
@@ -22,22 +22,50 @@ if(QUARN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Modules that use each other, allowed on purpose. Every other dependency points
+# one way only; a module that reaches back into one that uses it fails the
+# configure step unless both sit in one group here. Each group is a list of
+# module names or regular expressions over them.
+#   - The application's stages and windows hold display objects, and display
+#     objects are event sources, take the screen and draw through the game.
+#   - The game's application module builds the screens and the match stage, and
+#     those derive from its extended stage, which holds the input configuration
+#     panel of its own screen.
+set(QUARN_MODULE_CYCLES
+    "framework_app|framework_display"
+    "game_app|game_match|screens_.*")
+
+# quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
+#   A static library of the *.cpp files of the current folder (an interface
+#   library when there are none). DEPS are the modules (or other targets) its
+#   headers use, PRIVATE_DEPS the ones only its sources use. The build checks
+#   that every project header a module includes belongs to itself or to one of
+#   the modules it declares.
 function(quarn_module name)
   cmake_parse_arguments(M "" "LAYER" "DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT M_LAYER)
     message(FATAL_ERROR "quarn_module(${name}) needs a LAYER")
   endif()
-  # A module contributes its sources to its layer's one library; its own name
-  # becomes an alias of that library (see quarn_finish_layers).
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_SOURCES_${M_LAYER} ${srcs})
-  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_DEPS_${M_LAYER} ${M_DEPS})
-  set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_PRIVATE_DEPS_${M_LAYER} ${M_PRIVATE_DEPS})
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS} quarn_warnings)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${M_DEPS} ${M_PRIVATE_DEPS})
+  endif()
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL APPEND PROPERTY QUARN_MODULES ${name})
   set_property(GLOBAL APPEND PROPERTY QUARN_LAYER_MODULES_${M_LAYER} ${name})
-  set_property(GLOBAL PROPERTY QUARN_MODULE_LAYER_${name} ${M_LAYER})
+  set_property(GLOBAL PROPERTY QUARN_MODULE_DIR_${name} ${dir})
+  set_property(GLOBAL PROPERTY QUARN_MODULE_FILES_${name} ${srcs} ${headers})
+  set_property(GLOBAL PROPERTY QUARN_MODULE_DEPS_${name} ${M_DEPS} ${M_PRIVATE_DEPS})
 endfunction()
 
-# Adds every <dir>/<module>/CMakeLists.txt.
+# Adds every <dir>/<module>/CMakeLists.txt (none is fine).
 function(quarn_add_module_dirs dir)
   file(GLOB lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
   list(SORT lists)
@@ -56,46 +84,129 @@ function(quarn_add_subdirs dir)
   endif()
 endfunction()
 
-# Maps module names onto their layers, dropping the layer itself.
-function(quarn_layer_deps out layer)
-  set(mapped)
-  foreach(dep ${ARGN})
-    get_property(dep_layer GLOBAL PROPERTY QUARN_MODULE_LAYER_${dep})
-    if(dep_layer)
-      if(NOT dep_layer STREQUAL layer)
-        list(APPEND mapped ${dep_layer})
+# True in <out> when <a> and <b> sit in one group of QUARN_MODULE_CYCLES.
+function(quarn_cycle_allowed out a b)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(group ${QUARN_MODULE_CYCLES})
+    string(REPLACE "|" ";" members "${group}")
+    set(found_a FALSE)
+    set(found_b FALSE)
+    foreach(m ${members})
+      if(a MATCHES "^(${m})$")
+        set(found_a TRUE)
       endif()
-    else()
-      list(APPEND mapped ${dep})
+      if(b MATCHES "^(${m})$")
+        set(found_b TRUE)
+      endif()
+    endforeach()
+    if(found_a AND found_b)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES mapped)
-  set(${out} ${mapped} PARENT_SCOPE)
 endfunction()
 
-# One static library per layer (framework, game, screens) from its modules'
-# sources; quarn_app links them all.
+# Fails when a declared dependency leads back to the module that declares it,
+# outside the allowed groups.
+function(quarn_check_module_cycles)
+  get_property(mods GLOBAL PROPERTY QUARN_MODULES)
+  foreach(m ${mods})
+    get_property(deps GLOBAL PROPERTY QUARN_MODULE_DEPS_${m})
+    # Walks everything reachable from m's dependencies.
+    set(seen)
+    set(todo ${deps})
+    while(todo)
+      list(POP_FRONT todo d)
+      if(d IN_LIST seen OR NOT d IN_LIST mods)
+        continue()
+      endif()
+      list(APPEND seen ${d})
+      get_property(next GLOBAL PROPERTY QUARN_MODULE_DEPS_${d})
+      list(APPEND todo ${next})
+    endwhile()
+    if(NOT m IN_LIST seen)
+      continue()
+    endif()
+    foreach(d ${deps})
+      if(NOT d IN_LIST mods OR d STREQUAL m)
+        continue()
+      endif()
+      # d is part of the loop when it leads back to m.
+      set(back FALSE)
+      set(visited)
+      set(todo ${d})
+      while(todo)
+        list(POP_FRONT todo x)
+        if(x STREQUAL m)
+          set(back TRUE)
+          break()
+        endif()
+        if(x IN_LIST visited OR NOT x IN_LIST mods)
+          continue()
+        endif()
+        list(APPEND visited ${x})
+        get_property(next GLOBAL PROPERTY QUARN_MODULE_DEPS_${x})
+        list(APPEND todo ${next})
+      endwhile()
+      if(back)
+        quarn_cycle_allowed(ok ${m} ${d})
+        if(NOT ok)
+          message(FATAL_ERROR "modules ${m} and ${d} depend on each other; "
+                              "untangle them or list them in QUARN_MODULE_CYCLES")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# Per module, a build step that fails when one of its files includes a
+# project header of a module it did not declare.
+function(quarn_add_include_checks)
+  get_property(mods GLOBAL PROPERTY QUARN_MODULES)
+  set(dir_map)
+  foreach(m ${mods})
+    get_property(dir GLOBAL PROPERTY QUARN_MODULE_DIR_${m})
+    list(APPEND dir_map "${dir}=${m}")
+  endforeach()
+  list(APPEND dir_map "platform=platform")
+  string(REPLACE ";" "," dir_map "${dir_map}")
+  add_custom_target(quarn_include_checks)
+  foreach(m ${mods})
+    get_property(files GLOBAL PROPERTY QUARN_MODULE_FILES_${m})
+    get_property(deps GLOBAL PROPERTY QUARN_MODULE_DEPS_${m})
+    if(NOT files)
+      continue()
+    endif()
+    string(REPLACE ";" "," deps_arg "${m};${deps}")
+    string(REPLACE ";" "," files_arg "${files}")
+    set(stamp ${PROJECT_BINARY_DIR}/include_checks/${m}.stamp)
+    add_custom_command(
+      OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DMODULE=${m} -DFILES=${files_arg} -DALLOWED=${deps_arg}
+              -DDIRS=${dir_map} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${stamp}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckModuleIncludes.cmake
+      DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckModuleIncludes.cmake
+      COMMENT "Checking the includes of ${m}"
+      VERBATIM)
+    add_custom_target(${m}_includes DEPENDS ${stamp})
+    add_dependencies(${m} ${m}_includes)
+    add_dependencies(quarn_include_checks ${m}_includes)
+  endforeach()
+endfunction()
+
+# The layers (framework, game, screens) as interface libraries of their
+# modules, quarn_app as all of them; checks the modules' declarations.
 function(quarn_finish_layers)
   add_library(quarn_app INTERFACE)
   foreach(layer framework game screens)
-    get_property(srcs GLOBAL PROPERTY QUARN_LAYER_SOURCES_${layer})
-    if(NOT srcs)
-      continue()
-    endif()
-    get_property(deps GLOBAL PROPERTY QUARN_LAYER_DEPS_${layer})
-    get_property(private_deps GLOBAL PROPERTY QUARN_LAYER_PRIVATE_DEPS_${layer})
     get_property(mods GLOBAL PROPERTY QUARN_LAYER_MODULES_${layer})
-    quarn_layer_deps(deps ${layer} ${deps})
-    quarn_layer_deps(private_deps ${layer} ${private_deps})
-    add_library(${layer} STATIC ${srcs})
-    target_include_directories(${layer} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${layer} PUBLIC ${deps} platform PRIVATE quarn_warnings ${private_deps})
-    foreach(m ${mods})
-      add_library(${m} ALIAS ${layer})
-    endforeach()
+    add_library(${layer} INTERFACE)
+    target_link_libraries(${layer} INTERFACE ${mods} platform)
     target_link_libraries(quarn_app INTERFACE ${layer})
   endforeach()
   target_link_libraries(quarn_app INTERFACE platform)
+  quarn_check_module_cycles()
+  quarn_add_include_checks()
 endfunction()
 
 function(quarn_test name)

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "framework/app/warm_up.h"
 #include "framework/display/color_stack.h"
+#include "framework/display/texture_registry.h"
 
 Game* Game::instance_ = nullptr;
 
@@ -113,12 +113,12 @@ void Game::Render() {
     if (!stage) return;
     if (loadProgress < 100) {
         // One load step per frame, so the window keeps being redrawn.
-        WarmUpTextures();
+        WarmUpRegisteredTextures();
         FillScreen(this);
         loadProgress = stage->Load();
         if (loadProgress >= 100) lastTickTime = ElapsedMilliseconds();
     } else if (waitForSettle && settleCount >= 1) {
-        WarmUpTextures();
+        WarmUpRegisteredTextures();
         FillScreen(this);
     } else {
         ClearClipping();

@@ -22,8 +22,6 @@ TexturePtr GetTexture(const std::string& path, int frames) {
 }
 
 int RegisterTexture(const TexturePtr& texture) {
-    static const bool installed = (SetWarmUpFunction(WarmUpRegisteredTextures), true);
-    (void)installed;
     const int id = nextTextureId++;
     Registry()[id] = texture;
     return id;

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/app/warm_up.h"
 #include "framework/display/texture.h"
 
 // The first registered texture with this path and exactly this frame count,
@@ -14,9 +13,8 @@ TexturePtr GetTexture(const std::string& path, int frames = 1);
 int RegisterTexture(const TexturePtr& texture);
 // True when an entry with that id was removed.
 bool UnregisterTexture(int id);
-// Draws every new texture once (while a stage loads), so none is drawn for the
-// first time during play. The first registration installs it as the game's
-// WarmUpTextures (framework/app/warm_up.h).
+// Draws every new texture once (while a stage loads or settles, from
+// Game::Render), so none is drawn for the first time during play.
 void WarmUpRegisteredTextures();
 
 // The registered texture under an id, or null.

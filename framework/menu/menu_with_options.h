@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/display/cursor.h"
+#include "framework/display/widgets/cursor.h"
 #include "framework/display/rectangle_gdo.h"
 #include "framework/menu/menu_player.h"
 

@@ -1,11 +1,10 @@
 #include <memory>
 #include <vector>
 
-#include "framework/app/warm_up.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/static_image.h"
-#include "framework/display/static_image_with_tween.h"
 #include "framework/display/texture_registry.h"
+#include "framework/display/widgets/static_image_with_tween.h"
 #include "framework/tween/eases.h"
 #include "tests/framework/images/image_fixture.h"
 
@@ -116,13 +115,13 @@ TEST_F(TextureTest, WarmUpDrawsEachNewTextureOnceFramesInOrder) {
     TexturePtr t = Texture::New("warm.png", 3);
     TexturePtr none = Texture::New("none.png");
     backend->ClearCalls();
-    WarmUpTextures();
+    WarmUpRegisteredTextures();
     ASSERT_EQ(CountOps(*backend, DrawOp::ImageFrame), 3);
     for (int f = 0; f < 3; ++f) EXPECT_EQ(backend->Calls()[f].args[2], f);
     EXPECT_FALSE(t->isNew);
     EXPECT_TRUE(none->isNew);
     backend->ClearCalls();
-    WarmUpTextures();
+    WarmUpRegisteredTextures();
     EXPECT_TRUE(backend->Calls().empty());
 }
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/display/empty_gdo_container.h"
-#include "framework/display/press_any_key_warning.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/display/rectangle_gdo.h"
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
 #include "tests/framework/display/widgets/baked_font_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/display/cursor.h"
+#include "framework/display/widgets/cursor.h"
 #include "framework/display/rectangle_gdo.h"
 #include "platform/headless/headless_backend.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/app/events.h"
-#include "framework/display/panel.h"
+#include "framework/display/widgets/panel.h"
 #include "framework/display/rectangle_gdo.h"
 #include "platform/headless/headless_backend.h"
 

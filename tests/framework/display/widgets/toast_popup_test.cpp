@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/app/events.h"
-#include "framework/display/press_any_key_warning.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/display/rectangle_gdo.h"
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
 #include "framework/tween/tween.h"

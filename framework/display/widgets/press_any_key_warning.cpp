@@ -1,4 +1,4 @@
-#include "framework/display/press_any_key_warning.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 
 #include <memory>
 

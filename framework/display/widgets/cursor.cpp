@@ -1,4 +1,4 @@
-#include "framework/display/cursor.h"
+#include "framework/display/widgets/cursor.h"
 
 #include <memory>
 

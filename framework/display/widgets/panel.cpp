@@ -1,4 +1,4 @@
-#include "framework/display/panel.h"
+#include "framework/display/widgets/panel.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 
 #include <algorithm>
 #include <utility>

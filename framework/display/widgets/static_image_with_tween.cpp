@@ -1,4 +1,4 @@
-#include "framework/display/static_image_with_tween.h"
+#include "framework/display/widgets/static_image_with_tween.h"
 
 std::unique_ptr<StaticImageWithTween> StaticImageWithTween::New(TexturePtr texture,
                                                                 std::shared_ptr<Tween> tween,
