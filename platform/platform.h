@@ -155,8 +155,62 @@ DecodedPixels DecodeImageFile(const std::string& path);
 
 // ---- input -------------------------------------------------------------------
 // Key codes 1..511: Windows virtual-key numbers for the keyboard (both shifts
-// 16, both controls 17), 1/2/3 for the left/right/middle mouse button, and
-// 256 + 32 * port + button for joystick buttons. Unknown codes: false / 0.
+// are kKeyShift, both controls kKeyCtrl), 1/2/3 for the left/right/middle mouse
+// button, and PadButtonCode(button, port) for joystick buttons. Unknown codes:
+// false / 0. Digits, letters, F-keys and keypad digits run in order from
+// kKey0, kKeyA, kKeyF1 and kKeyNumpad0 (a digit or letter key's code is its
+// character, capital: 'W' is the W key).
+enum KeyCode : int {
+    kMouseLeft = 1,
+    kMouseRight = 2,
+    kMouseMiddle = 3,
+    kKeyBackspace = 8,
+    kKeyTab = 9,
+    kKeyEnter = 13,
+    kKeyShift = 16,
+    kKeyCtrl = 17,
+    kKeyAlt = 18,  // reported by no backend: the game binds no alt key
+    kKeyEsc = 27,
+    kKeySpace = 32,
+    kKeyPageUp = 33,
+    kKeyPageDown = 34,
+    kKeyEnd = 35,
+    kKeyHome = 36,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyInsert = 45,
+    kKeyDelete = 46,
+    kKey0 = 48,
+    kKeyA = 65,
+    kKeyNumpad0 = 96,
+    kKeyNumpadMultiply = 106,
+    kKeyNumpadAdd = 107,
+    kKeyNumpadSubtract = 109,
+    kKeyNumpadDecimal = 110,
+    kKeyNumpadDivide = 111,
+    kKeyF1 = 112,
+    kKeySemicolon = 186,
+    kKeyEquals = 187,
+    kKeyComma = 188,
+    kKeyMinus = 189,
+    kKeyPeriod = 190,
+    kKeySlash = 191,
+    kKeyGrave = 192,
+    kKeyLeftBracket = 219,
+    kKeyBackslash = 220,
+    kKeyRightBracket = 221,
+    kKeyQuote = 222,
+    kPadButtonBase = 256,  // joystick buttons from here, kPadButtonsPerPort per port
+    kPadButtonsPerPort = 32,
+    kLastKeyCode = 511,
+};
+
+// The key code of button 0..31 of joystick port `port`.
+constexpr int PadButtonCode(int button, int port) {
+    return kPadButtonBase + kPadButtonsPerPort * port + button;
+}
 
 bool KeyHeld(int code);
 // Times the key went down since the end of the previous update tick.

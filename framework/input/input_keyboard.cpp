@@ -13,35 +13,49 @@ struct KeyRow {
 
 // In the order the input configuration finds hit keys in.
 constexpr KeyRow kSpecialRows[] = {
-    {"TAB", 9}, {"ENTER", 13}, {"ESC", 27}, {"SPACE", 32}, {"SHIFT", 16}, {"CTRL", 17},
+    {"TAB", kKeyTab},     {"ENTER", kKeyEnter}, {"ESC", kKeyEsc},
+    {"SPACE", kKeySpace}, {"SHIFT", kKeyShift}, {"CTRL", kKeyCtrl},
 };
 constexpr KeyRow kPunctuationRows[] = {
-    {"~", 192}, {"-", 189},  {"=", 187}, {"[", 219}, {"]", 221}, {"\\", 220},
-    {";", 186}, {"\"", 222}, {",", 188}, {".", 190}, {"/", 191},
+    {"~", kKeyGrave},        {"-", kKeyMinus},      {"=", kKeyEquals},    {"[", kKeyLeftBracket},
+    {"]", kKeyRightBracket}, {"\\", kKeyBackslash}, {";", kKeySemicolon}, {"\"", kKeyQuote},
+    {",", kKeyComma},        {".", kKeyPeriod},     {"/", kKeySlash},
 };
 constexpr KeyRow kNavigationRows[] = {
-    {"BACKSPACE", 8}, {"PAGEUP", 33}, {"PAGEDOWN", 34}, {"END", 35}, {"HOME", 36}, {"LEFT", 37},
-    {"UP", 38},       {"RIGHT", 39},  {"DOWN", 40},     {"INS", 45}, {"DEL", 46},
+    {"BACKSPACE", kKeyBackspace},
+    {"PAGEUP", kKeyPageUp},
+    {"PAGEDOWN", kKeyPageDown},
+    {"END", kKeyEnd},
+    {"HOME", kKeyHome},
+    {"LEFT", kKeyLeft},
+    {"UP", kKeyUp},
+    {"RIGHT", kKeyRight},
+    {"DOWN", kKeyDown},
+    {"INS", kKeyInsert},
+    {"DEL", kKeyDelete},
 };
 constexpr KeyRow kKeypadRows[] = {
-    {"NUMPAD *", 106}, {"NUMPAD +", 107}, {"NUMPAD -", 109}, {"NUMPAD .", 110}, {"NUMPAD /", 111},
+    {"NUMPAD *", kKeyNumpadMultiply}, {"NUMPAD +", kKeyNumpadAdd},
+    {"NUMPAD -", kKeyNumpadSubtract}, {"NUMPAD .", kKeyNumpadDecimal},
+    {"NUMPAD /", kKeyNumpadDivide},
 };
-constexpr KeyRow kMouseRows[] = {{"LFT CLICK", 1}, {"RGT CLICK", 2}, {"MID CLICK", 3}};
+constexpr KeyRow kMouseRows[] = {
+    {"LFT CLICK", kMouseLeft}, {"RGT CLICK", kMouseRight}, {"MID CLICK", kMouseMiddle}};
 
 bool IsKeyCode(int code) {
-    return code >= 1 && code <= 511;
+    return code >= 1 && code <= kLastKeyCode;
 }
 
 }  // namespace
 
 InputKeyboard::InputKeyboard(std::string name) : InputHardware(std::move(name), "keyboard") {
     for (const KeyRow& row : kSpecialRows) AddKey(row.name, row.code);
-    for (int i = 1; i <= 12; ++i) AddKey("F" + std::to_string(i), 111 + i);
-    for (int i = 0; i <= 9; ++i) AddKey(std::string(1, static_cast<char>('0' + i)), 48 + i);
-    for (int i = 0; i < 26; ++i) AddKey(std::string(1, static_cast<char>('A' + i)), 65 + i);
+    for (int i = 1; i <= 12; ++i) AddKey("F" + std::to_string(i), kKeyF1 + i - 1);
+    for (int i = 0; i <= 9; ++i) AddKey(std::string(1, static_cast<char>('0' + i)), kKey0 + i);
+    for (int i = 0; i < 26; ++i) AddKey(std::string(1, static_cast<char>('A' + i)), kKeyA + i);
     for (const KeyRow& row : kPunctuationRows) AddKey(row.name, row.code);
     for (const KeyRow& row : kNavigationRows) AddKey(row.name, row.code);
-    for (int i = 0; i <= 9; ++i) AddKey("NUMPAD " + std::to_string(i), 96 + i);
+    for (int i = 0; i <= 9; ++i) AddKey("NUMPAD " + std::to_string(i), kKeyNumpad0 + i);
     for (const KeyRow& row : kKeypadRows) AddKey(row.name, row.code);
     for (const KeyRow& row : kMouseRows) AddKey(row.name, row.code);
 }

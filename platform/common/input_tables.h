@@ -3,14 +3,11 @@
 
 #include <array>
 
-constexpr int kKeyCodeCount = 512;
-constexpr int kPadPorts = 4;
-constexpr int kPadButtons = 32;
-constexpr int kPadCodeBase = 256;
+#include "platform/platform.h"
 
-inline int PadButtonCode(int button, int port) {
-    return kPadCodeBase + 32 * port + button;
-}
+constexpr int kKeyCodeCount = kLastKeyCode + 1;
+constexpr int kPadPorts = 4;  // the game's joystick ports
+constexpr int kPadButtons = kPadButtonsPerPort;
 
 class InputTables {
   public:

@@ -12,47 +12,47 @@ struct KeyTable {
     std::array<short, GLFW_KEY_LAST + 1> codes{};
     KeyTable() {
         auto set = [&](int key, int code) { codes[key] = static_cast<short>(code); };
-        set(GLFW_KEY_TAB, 9);
-        set(GLFW_KEY_ENTER, 13);
-        set(GLFW_KEY_KP_ENTER, 13);  // the keypad's Enter is the same key code
-        set(GLFW_KEY_ESCAPE, 27);
-        set(GLFW_KEY_SPACE, 32);
-        set(GLFW_KEY_LEFT_SHIFT, 16);
-        set(GLFW_KEY_RIGHT_SHIFT, 16);
-        set(GLFW_KEY_LEFT_CONTROL, 17);
-        set(GLFW_KEY_RIGHT_CONTROL, 17);
-        for (int i = 0; i < 12; ++i) set(GLFW_KEY_F1 + i, 112 + i);
-        for (int i = 0; i <= 9; ++i) set(GLFW_KEY_0 + i, 48 + i);
-        for (int i = 0; i < 26; ++i) set(GLFW_KEY_A + i, 65 + i);
-        set(GLFW_KEY_GRAVE_ACCENT, 192);
-        set(GLFW_KEY_MINUS, 189);
-        set(GLFW_KEY_EQUAL, 187);
-        set(GLFW_KEY_LEFT_BRACKET, 219);
-        set(GLFW_KEY_RIGHT_BRACKET, 221);
-        set(GLFW_KEY_BACKSLASH, 220);
-        set(GLFW_KEY_SEMICOLON, 186);
-        set(GLFW_KEY_APOSTROPHE, 222);
-        set(GLFW_KEY_COMMA, 188);
-        set(GLFW_KEY_PERIOD, 190);
-        set(GLFW_KEY_SLASH, 191);
-        set(GLFW_KEY_BACKSPACE, 8);
-        set(GLFW_KEY_PAGE_UP, 33);
-        set(GLFW_KEY_PAGE_DOWN, 34);
-        set(GLFW_KEY_END, 35);
-        set(GLFW_KEY_HOME, 36);
-        set(GLFW_KEY_LEFT, 37);
-        set(GLFW_KEY_UP, 38);
-        set(GLFW_KEY_RIGHT, 39);
-        set(GLFW_KEY_DOWN, 40);
-        set(GLFW_KEY_INSERT, 45);
-        set(GLFW_KEY_DELETE, 46);
+        set(GLFW_KEY_TAB, kKeyTab);
+        set(GLFW_KEY_ENTER, kKeyEnter);
+        set(GLFW_KEY_KP_ENTER, kKeyEnter);  // the keypad's Enter is the same key code
+        set(GLFW_KEY_ESCAPE, kKeyEsc);
+        set(GLFW_KEY_SPACE, kKeySpace);
+        set(GLFW_KEY_LEFT_SHIFT, kKeyShift);
+        set(GLFW_KEY_RIGHT_SHIFT, kKeyShift);
+        set(GLFW_KEY_LEFT_CONTROL, kKeyCtrl);
+        set(GLFW_KEY_RIGHT_CONTROL, kKeyCtrl);
+        for (int i = 0; i < 12; ++i) set(GLFW_KEY_F1 + i, kKeyF1 + i);
+        for (int i = 0; i <= 9; ++i) set(GLFW_KEY_0 + i, kKey0 + i);
+        for (int i = 0; i < 26; ++i) set(GLFW_KEY_A + i, kKeyA + i);
+        set(GLFW_KEY_GRAVE_ACCENT, kKeyGrave);
+        set(GLFW_KEY_MINUS, kKeyMinus);
+        set(GLFW_KEY_EQUAL, kKeyEquals);
+        set(GLFW_KEY_LEFT_BRACKET, kKeyLeftBracket);
+        set(GLFW_KEY_RIGHT_BRACKET, kKeyRightBracket);
+        set(GLFW_KEY_BACKSLASH, kKeyBackslash);
+        set(GLFW_KEY_SEMICOLON, kKeySemicolon);
+        set(GLFW_KEY_APOSTROPHE, kKeyQuote);
+        set(GLFW_KEY_COMMA, kKeyComma);
+        set(GLFW_KEY_PERIOD, kKeyPeriod);
+        set(GLFW_KEY_SLASH, kKeySlash);
+        set(GLFW_KEY_BACKSPACE, kKeyBackspace);
+        set(GLFW_KEY_PAGE_UP, kKeyPageUp);
+        set(GLFW_KEY_PAGE_DOWN, kKeyPageDown);
+        set(GLFW_KEY_END, kKeyEnd);
+        set(GLFW_KEY_HOME, kKeyHome);
+        set(GLFW_KEY_LEFT, kKeyLeft);
+        set(GLFW_KEY_UP, kKeyUp);
+        set(GLFW_KEY_RIGHT, kKeyRight);
+        set(GLFW_KEY_DOWN, kKeyDown);
+        set(GLFW_KEY_INSERT, kKeyInsert);
+        set(GLFW_KEY_DELETE, kKeyDelete);
         // The keypad digits whatever the Num Lock state.
-        for (int i = 0; i <= 9; ++i) set(GLFW_KEY_KP_0 + i, 96 + i);
-        set(GLFW_KEY_KP_MULTIPLY, 106);
-        set(GLFW_KEY_KP_ADD, 107);
-        set(GLFW_KEY_KP_SUBTRACT, 109);
-        set(GLFW_KEY_KP_DECIMAL, 110);
-        set(GLFW_KEY_KP_DIVIDE, 111);
+        for (int i = 0; i <= 9; ++i) set(GLFW_KEY_KP_0 + i, kKeyNumpad0 + i);
+        set(GLFW_KEY_KP_MULTIPLY, kKeyNumpadMultiply);
+        set(GLFW_KEY_KP_ADD, kKeyNumpadAdd);
+        set(GLFW_KEY_KP_SUBTRACT, kKeyNumpadSubtract);
+        set(GLFW_KEY_KP_DECIMAL, kKeyNumpadDecimal);
+        set(GLFW_KEY_KP_DIVIDE, kKeyNumpadDivide);
     }
 };
 
@@ -71,11 +71,11 @@ int KeyCodeForGlfwKey(int glfwKey) {
 int KeyCodeForGlfwMouseButton(int glfwButton) {
     switch (glfwButton) {
         case GLFW_MOUSE_BUTTON_LEFT:
-            return 1;
+            return kMouseLeft;
         case GLFW_MOUSE_BUTTON_RIGHT:
-            return 2;
+            return kMouseRight;
         case GLFW_MOUSE_BUTTON_MIDDLE:
-            return 3;
+            return kMouseMiddle;
         default:
             return 0;
     }
@@ -96,13 +96,13 @@ void KeyboardTracker::OnKey(int glfwKey, int glfwAction, InputTables& table) {
     const bool down = glfwAction == GLFW_PRESS;
     switch (glfwKey) {
         case GLFW_KEY_LEFT_SHIFT:
-            return Merged(leftShift_, rightShift_, 16, down, table);
+            return Merged(leftShift_, rightShift_, kKeyShift, down, table);
         case GLFW_KEY_RIGHT_SHIFT:
-            return Merged(rightShift_, leftShift_, 16, down, table);
+            return Merged(rightShift_, leftShift_, kKeyShift, down, table);
         case GLFW_KEY_LEFT_CONTROL:
-            return Merged(leftCtrl_, rightCtrl_, 17, down, table);
+            return Merged(leftCtrl_, rightCtrl_, kKeyCtrl, down, table);
         case GLFW_KEY_RIGHT_CONTROL:
-            return Merged(rightCtrl_, leftCtrl_, 17, down, table);
+            return Merged(rightCtrl_, leftCtrl_, kKeyCtrl, down, table);
         default:
             break;
     }

@@ -5,7 +5,7 @@
 #include <array>
 
 // The key code (Windows virtual-key numbering) of a GLFW key token; 0 when the
-// key has no code. Both shifts give 16, both controls 17.
+// key has no code. Both shifts give kKeyShift, both controls kKeyCtrl.
 int KeyCodeForGlfwKey(int glfwKey);
 // 1, 2, 3 for the left, right and middle button; 0 for the others.
 int KeyCodeForGlfwMouseButton(int glfwButton);

@@ -84,7 +84,7 @@ struct CountingApp : Application {
     void OnCreate() override { ++creates; }
     void OnUpdate() override {
         ++updates;
-        spaceSeen = KeyPresses(32);
+        spaceSeen = KeyPresses(kKeySpace);
     }
     void OnRender() override { ++renders; }
     void OnSuspend() override { ++suspends; }
@@ -96,16 +96,16 @@ TEST(HeadlessLoop, CallbacksClockAndPressesClearedAfterEachTick) {
     RegisterApplication(&app);
     backend.Create();
     backend.SetTime(1000);
-    backend.TapKey(32);
-    backend.TapKey(32);
-    backend.PressKey(17);
-    EXPECT_EQ(KeyPresses(32), 2);
-    EXPECT_FALSE(KeyHeld(32));
+    backend.TapKey(kKeySpace);
+    backend.TapKey(kKeySpace);
+    backend.PressKey(kKeyCtrl);
+    EXPECT_EQ(KeyPresses(kKeySpace), 2);
+    EXPECT_FALSE(KeyHeld(kKeySpace));
     backend.Step(16);
-    EXPECT_EQ(app.spaceSeen, 2);   // the tick saw the presses ...
-    EXPECT_EQ(KeyPresses(32), 0);  // ... and they were cleared after it
-    EXPECT_EQ(KeyPresses(17), 0);
-    EXPECT_TRUE(KeyHeld(17));  // held survives the tick
+    EXPECT_EQ(app.spaceSeen, 2);          // the tick saw the presses ...
+    EXPECT_EQ(KeyPresses(kKeySpace), 0);  // ... and they were cleared after it
+    EXPECT_EQ(KeyPresses(kKeyCtrl), 0);
+    EXPECT_TRUE(KeyHeld(kKeyCtrl));  // held survives the tick
     backend.Step(16);
     EXPECT_EQ(app.spaceSeen, 0);
     EXPECT_EQ(ElapsedMilliseconds(), 1032);
@@ -121,7 +121,7 @@ TEST(HeadlessInput, PadButtonsAreKeyCodesAndOutOfRangeCodesAreQuiet) {
     HeadlessBackend backend;
     backend.PressPadButton(2, 7);
     EXPECT_TRUE(PadButtonHeld(7, 2));
-    EXPECT_TRUE(KeyHeld(256 + 32 * 2 + 7));
+    EXPECT_TRUE(KeyHeld(PadButtonCode(7, 2)));
     EXPECT_EQ(PadButtonPresses(7, 2), 1);
     backend.SetPadAxes(1, 1.0f, -1.0f);
     EXPECT_FLOAT_EQ(PadAxisX(1), 1.0f);

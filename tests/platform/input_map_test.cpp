@@ -10,40 +10,83 @@ namespace {
 TEST(KeyMap, GlfwTokensGiveTheGameCodes) {
     // GLFW token values as in glfw3.h.
     const std::pair<int, int> cases[] = {
-        {258, 9},   {257, 13},   {335, 13},  {256, 27},  {32, 32},   {340, 16},  {344, 16},
-        {341, 17},  {345, 17},   {290, 112}, {301, 123}, {48, 48},   {57, 57},   {65, 65},
-        {90, 90},   {96, 192},   {45, 189},  {61, 187},  {91, 219},  {93, 221},  {92, 220},
-        {59, 186},  {39, 222},   {44, 188},  {46, 190},  {47, 191},  {259, 8},   {266, 33},
-        {267, 34},  {269, 35},   {268, 36},  {263, 37},  {265, 38},  {262, 39},  {264, 40},
-        {260, 45},  {261, 46},   {320, 96},  {329, 105}, {332, 106}, {334, 107}, {333, 109},
-        {330, 110}, {331, 111},  {342, 0},   {346, 0},   {280, 0},   {302, 0},   {336, 0},
-        {-1, 0},    {100000, 0},
+        {258, kKeyTab},
+        {257, kKeyEnter},
+        {335, kKeyEnter},
+        {256, kKeyEsc},
+        {32, kKeySpace},
+        {340, kKeyShift},
+        {344, kKeyShift},
+        {341, kKeyCtrl},
+        {345, kKeyCtrl},
+        {290, kKeyF1},
+        {301, kKeyF1 + 11},
+        {48, kKey0},
+        {57, kKey0 + 9},
+        {65, kKeyA},
+        {90, kKeyA + 25},
+        {96, kKeyGrave},
+        {45, kKeyMinus},
+        {61, kKeyEquals},
+        {91, kKeyLeftBracket},
+        {93, kKeyRightBracket},
+        {92, kKeyBackslash},
+        {59, kKeySemicolon},
+        {39, kKeyQuote},
+        {44, kKeyComma},
+        {46, kKeyPeriod},
+        {47, kKeySlash},
+        {259, kKeyBackspace},
+        {266, kKeyPageUp},
+        {267, kKeyPageDown},
+        {269, kKeyEnd},
+        {268, kKeyHome},
+        {263, kKeyLeft},
+        {265, kKeyUp},
+        {262, kKeyRight},
+        {264, kKeyDown},
+        {260, kKeyInsert},
+        {261, kKeyDelete},
+        {320, kKeyNumpad0},
+        {329, kKeyNumpad0 + 9},
+        {332, kKeyNumpadMultiply},
+        {334, kKeyNumpadAdd},
+        {333, kKeyNumpadSubtract},
+        {330, kKeyNumpadDecimal},
+        {331, kKeyNumpadDivide},
+        {342, 0},  // left alt
+        {346, 0},  // right alt
+        {280, 0},  // caps lock
+        {302, 0},  // F13
+        {336, 0},  // keypad =
+        {-1, 0},
+        {100000, 0},
     };
     for (const auto& [glfw, code] : cases) EXPECT_EQ(KeyCodeForGlfwKey(glfw), code) << glfw;
-    EXPECT_EQ(KeyCodeForGlfwMouseButton(0), 1);
-    EXPECT_EQ(KeyCodeForGlfwMouseButton(1), 2);
-    EXPECT_EQ(KeyCodeForGlfwMouseButton(2), 3);
+    EXPECT_EQ(KeyCodeForGlfwMouseButton(0), kMouseLeft);
+    EXPECT_EQ(KeyCodeForGlfwMouseButton(1), kMouseRight);
+    EXPECT_EQ(KeyCodeForGlfwMouseButton(2), kMouseMiddle);
     EXPECT_EQ(KeyCodeForGlfwMouseButton(3), 0);
 }
 
 TEST(KeyMap, RepeatIsNoPressAndBothShiftsMergeIntoOneCode) {
     constexpr int kRelease = 0, kPress = 1, kRepeat = 2;
-    constexpr int kLeftShift = 340, kRightShift = 344, kW = 87, kKpEnter = 335;
+    constexpr int kLeftShift = 340, kRightShift = 344, kW = 87, kKpEnter = 335;  // GLFW tokens
     InputTables table;
     KeyboardTracker keys;
     keys.OnKey(kW, kPress, table);
     keys.OnKey(kW, kRepeat, table);
     keys.OnKey(kW, kRepeat, table);
-    EXPECT_EQ(table.Presses(87), 1);
+    EXPECT_EQ(table.Presses('W'), 1);
     keys.OnKey(kLeftShift, kPress, table);
     keys.OnKey(kRightShift, kPress, table);
-    EXPECT_EQ(table.Presses(16), 2);  // one per physical press
+    EXPECT_EQ(table.Presses(kKeyShift), 2);  // one per physical press
     keys.OnKey(kLeftShift, kRelease, table);
-    EXPECT_TRUE(table.Held(16));  // the right one is still down
+    EXPECT_TRUE(table.Held(kKeyShift));  // the right one is still down
     keys.OnKey(kRightShift, kRelease, table);
-    EXPECT_FALSE(table.Held(16));
+    EXPECT_FALSE(table.Held(kKeyShift));
     keys.OnKey(kKpEnter, kPress, table);
-    EXPECT_EQ(table.Presses(13), 1);
+    EXPECT_EQ(table.Presses(kKeyEnter), 1);
     keys.OnKey(-1, kPress, table);   // an unknown key changes nothing
     keys.OnKey(342, kPress, table);  // nor does alt
     EXPECT_EQ(table.Presses(0), 0);

@@ -17,7 +17,8 @@ struct Row {
     int code;
 };
 
-// Written out in full so that a wrong row or a wrong order shows.
+// Written out in full, in numbers, so that a wrong row, a wrong order or a
+// wrong named code (platform/platform.h) shows.
 const std::vector<Row> kKeyboardTable = {
     {"TAB", 9},        {"ENTER", 13},     {"ESC", 27},       {"SPACE", 32},     {"SHIFT", 16},
     {"CTRL", 17},      {"F1", 112},       {"F2", 113},       {"F3", 114},       {"F4", 115},
@@ -119,22 +120,22 @@ TEST_F(InputDevicesTest, JoysticksHaveEveryNamedButtonInTableOrder) {
 }
 
 TEST_F(InputDevicesTest, HitsLastOneTickWhileHeldKeysStayDown) {
-    backend.PressKey(111);
+    backend.PressKey(kKeyNumpadDivide);
     EXPECT_TRUE(keyboard->IsKeyDown("NUMPAD /"));
     EXPECT_EQ(keyboard->GetKeyHits("NUMPAD /"), 1);
     NextTick();
     EXPECT_TRUE(keyboard->IsKeyDown("NUMPAD /"));
     EXPECT_EQ(keyboard->GetKeyHits("NUMPAD /"), 0);
-    backend.ReleaseKey(111);
+    backend.ReleaseKey(kKeyNumpadDivide);
     EXPECT_FALSE(keyboard->IsKeyDown("NUMPAD /"));
 
-    backend.TapKey(2);  // down and up within one tick still counts
+    backend.TapKey(kMouseRight);  // down and up within one tick still counts
     EXPECT_FALSE(keyboard->IsKeyDown("RGT CLICK"));
     EXPECT_EQ(keyboard->GetKeyHits("RGT CLICK"), 1);
 }
 
 TEST_F(InputDevicesTest, UnknownNamesAndCodesGiveNothing) {
-    backend.PressKey(18);  // alt has no row
+    backend.PressKey(kKeyAlt);  // alt has no row
     EXPECT_EQ(keyboard->GetHitKeyName(), "");
     EXPECT_FALSE(keyboard->IsKeyDown("ALT"));
     EXPECT_EQ(keyboard->GetKeyHits("ALT"), 0);
@@ -227,10 +228,10 @@ TEST_F(InputDevicesTest, DeviceWithKeyHitPassesOverTheOtherPlayersKeys) {
     EXPECT_EQ(DeviceWithKeyHit(&player1), "");
     EXPECT_EQ(DeviceWithKeyHit(nullptr), "KEYBOARD + MOUSE");
     // Only the first hit key counts: W comes before UP in the table.
-    backend.PressKey(38);
+    backend.PressKey(kKeyUp);
     EXPECT_EQ(DeviceWithKeyHit(&player1), "");
     NextTick();
-    backend.PressKey(38);
+    backend.PressKey(kKeyUp);
     EXPECT_EQ(DeviceWithKeyHit(&player1), "KEYBOARD + MOUSE");
 }
 

@@ -86,7 +86,7 @@ TEST_F(InputMappingTest, ActionsReadTheirKeys) {
     Bind(mapping, kWasd);
     mapping.SetButton(7, "A");  // leaves slot 2 with slot 7's old key
     backend.PressKey('W');
-    backend.TapKey(17);
+    backend.TapKey(kKeyCtrl);
     EXPECT_TRUE(mapping.IsButtonDown(kActionUp));
     EXPECT_EQ(mapping.GetButtonHits(kActionUp), 1);
     EXPECT_FALSE(mapping.IsButtonDown(kActionCancel));

@@ -15,7 +15,7 @@
 namespace {
 
 // Player 1's default keyboard keys: W, S, A, D, ENTER, SPACE, CTRL, Q.
-constexpr int kKeyW = 87, kKeyS = 83, kKeyEnter = 13, kKeySpace = 32, kKeyCtrl = 17, kKeyQ = 81;
+constexpr int kKeyW = 'W', kKeyS = 'S', kKeyQ = 'Q';
 
 class TestPlayer : public MenuPlayer {
   public:
