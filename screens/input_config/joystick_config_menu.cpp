@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/display/panel.h"
-#include "framework/display/press_any_key_warning.h"
+#include "framework/display/widgets/panel.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "framework/text/label.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/app/interfaces.h"
-#include "framework/display/panel.h"
+#include "framework/display/widgets/panel.h"
 
 class JoystickConfigMenu;
 

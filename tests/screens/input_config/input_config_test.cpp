@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/app/events.h"
-#include "framework/display/press_any_key_warning.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/input/input_devices.h"
 #include "framework/input/input_joystick.h"
 #include "framework/input/input_keyboard.h"
