@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/app/game.h"
-#include "framework/display/panel.h"
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/panel.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "framework/text/label_variants.h"
