@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/app/events.h"
+#include "framework/app/game.h"
+#include "framework/app/random.h"
+#include "framework/input/input_devices.h"
+#include "framework/input/input_keyboard.h"
+#include "framework/text/label.h"
+#include "game/data/game_globals.h"
+#include "platform/headless/headless_backend.h"
+#include "screens/credits/credits_stage.h"
+
+namespace {
+
+constexpr int kTitleStage = 4;
+// Player 1's default keyboard keys for ACCEPT and CANCEL, and one unbound key.
+constexpr int kKeySpace = 32, kKeyCtrl = 17, kKeyL = 76;
+
+// Records the stage requests instead of switching.
+class RequestLog : public Game {
+  public:
+    std::vector<int> requests;
+    void RequestStage(int id) override { requests.push_back(id); }
+};
+
+class CreditsTest : public ::testing::Test {
+  protected:
+    HeadlessBackend backend;
+    RequestLog game;
+    CreditsStage credits;
+
+    void SetUp() override {
+        ClearAllListenersForTests();
+        game.New();
+        RegisterInputHardware(std::make_unique<InputKeyboard>("KEYBOARD + MOUSE"));
+        playerCounter = 0;
+        player1Data = std::make_unique<PlayerData>();
+        player1Data->SetInputDevice(FindInputHardware("KEYBOARD + MOUSE"));
+        credits.New();
+        credits.Load();
+    }
+    void TearDown() override {
+        credits.Free();
+        player1Data.reset();
+        playerCounter = 0;
+        ReleaseInputHardware();
+    }
+    // One update with a tick length the credits must ignore.
+    void Update() {
+        credits.OnUpdate(100);
+        backend.ClearPresses();
+    }
+    int UpdatesToEnd() {
+        int updates = 0;
+        while (credits.scroll > credits.EndScroll() && updates < 5000) {
+            Update();
+            ++updates;
+        }
+        return updates;
+    }
+};
+
+TEST_F(CreditsTest, LinesStandAtTheirPlacesBelowTheScreen) {
+    GDO* root = credits.GetRoot();
+    const std::vector<float> ys = {50,  70,  120, 140, 190, 210, 230, 280, 300, 350, 370,
+                                   420, 440, 490, 510, 560, 580, 600, 620, 640, 820};
+    ASSERT_EQ(root->ChildCount(), static_cast<int>(ys.size()));
+    for (int i = 0; i < root->ChildCount(); ++i)
+        EXPECT_EQ(root->GetChild(i)->position.y, ys[static_cast<size_t>(i)]) << "line " << i;
+    EXPECT_EQ(static_cast<Label*>(root->GetChild(0))->GetText(), "DIRECTED BY");
+    EXPECT_EQ(static_cast<Label*>(root->GetChild(root->ChildCount() - 1))->GetText(),
+              "PRESS ANY KEY");
+    EXPECT_EQ(root->GetChild(1)->tint.r, 200);
+    EXPECT_EQ(root->position.y, 180.0f);
+    EXPECT_EQ(credits.EndScroll(), -830.0f);
+}
+
+TEST_F(CreditsTest, ScrollTakesItsTimeAndOnlyAnyKeyAtTheEndLeaves) {
+    // Keys other than CANCEL do nothing while the credits scroll.
+    int updates = 0;
+    for (; updates < 100; ++updates) {
+        backend.TapKey(kKeyL);
+        Update();
+    }
+    EXPECT_TRUE(game.requests.empty());
+    EXPECT_NEAR(credits.GetRoot()->position.y, std::floor(180 - 99 * 0.8f), 1.0f);
+    updates += UpdatesToEnd();
+    EXPECT_EQ(updates, 1263);
+    Update();
+    EXPECT_EQ(credits.GetRoot()->position.y, -830.0f);
+    EXPECT_TRUE(game.requests.empty());
+    backend.TapKey(kKeyL);
+    Update();
+    EXPECT_EQ(game.requests, std::vector<int>{kTitleStage});
+}
+
+TEST_F(CreditsTest, AcceptHeldScrollsFourTimesAsFast) {
+    backend.PressKey(kKeySpace);
+    const float before = credits.scroll;
+    for (int i = 0; i < 10; ++i) Update();
+    EXPECT_NEAR(before - credits.scroll, 32.0f, 0.01f);
+    backend.ReleaseKey(kKeySpace);
+    const float released = credits.scroll;
+    for (int i = 0; i < 10; ++i) Update();
+    EXPECT_NEAR(released - credits.scroll, 8.0f, 0.01f);
+    EXPECT_TRUE(game.requests.empty());
+}
+
+TEST_F(CreditsTest, CancelHeldLeavesEarlyUnlessAcceptIsHeldToo) {
+    backend.PressKey(kKeySpace);
+    backend.PressKey(kKeyCtrl);
+    Update();
+    EXPECT_TRUE(game.requests.empty());
+    backend.ReleaseKey(kKeySpace);
+    Update();
+    EXPECT_EQ(game.requests, std::vector<int>{kTitleStage});
+}
+
+TEST_F(CreditsTest, JokeJobTitleVariesFromVisitToVisit) {
+    std::set<std::string> titles;
+    for (int i = 0; i < 40; ++i) titles.insert(CreditsStage::RandomJobTitle());
+    EXPECT_EQ(titles.size(), 4u);
+}
+
+}  // namespace
