@@ -8,11 +8,11 @@
 #include "framework/text/font.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
+#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 
 namespace {
 
-constexpr int kTitleStage = 4;
 constexpr float kHeadingSpace = 50;
 constexpr float kNameSpace = 20;
 constexpr float kPromptBelowLastLine = 180;
@@ -125,9 +125,9 @@ void CreditsStage::OnUpdate(int ms) {
         if (mapping->IsButtonDown(kActionAccept)) {
             scroll -= kFastExtraStep;
         } else if (mapping->IsButtonDown(kActionCancel)) {
-            if (game) game->RequestStage(kTitleStage);
+            if (game) game->RequestStage(kStageTitle);
         }
         return;
     }
-    if (hasDevice && !mapping->GetHitKeyName().empty() && game) game->RequestStage(kTitleStage);
+    if (hasDevice && !mapping->GetHitKeyName().empty() && game) game->RequestStage(kStageTitle);
 }

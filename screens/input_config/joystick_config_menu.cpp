@@ -9,8 +9,8 @@
 #include "framework/text/font.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
+#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/device_seam.h"
 #include "screens/input_config/input_menu_option.h"
 #include "screens/input_config/key_binding.h"
 
@@ -45,7 +45,7 @@ JoystickConfigMenu* JoystickConfigMenu::New(PlayerData* menuPlayer, Panel* owner
     AddChildAt(std::move(header), -1, 0, 16 - kMenuHeight / 2);
 
     ownerPanel = owner;
-    AddOption(DeviceRowBadge(DeviceNameOf(menuPlayer)), 0, kDeviceRowY);
+    AddOption(DeviceIcon(DeviceNameOf(menuPlayer)), 0, kDeviceRowY);
     for (int slot = 0; slot < kActionCount; ++slot) {
         auto row = std::make_unique<InputMenuOption>();
         row->New(ActionLabel(slot), "NONE");
@@ -118,7 +118,7 @@ void JoystickConfigMenu::WaitForDevice() {
     const std::string name = DeviceWithKeyHit(other ? other->inputMapping.get() : nullptr);
     if (name.empty()) return;
     // A refused device (the other player's joystick) keeps the box up.
-    if (AssignPlayerDevice(playerData->playerNumber, name)) keyWait->visible = false;
+    if (AssignDevice(playerData->playerNumber, name)) keyWait->visible = false;
 }
 
 void JoystickConfigMenu::WaitForKey(int slot) {
@@ -133,12 +133,12 @@ void JoystickConfigMenu::WaitForKey(int slot) {
 
 void JoystickConfigMenu::OnOptionSelected(int index) {
     if (index == kDefaultsRow) {
+        // Each reset shows the player's device, which refreshes its menu.
         playerData->ResetMapping();
         // Defaults never clash, so resetting the other player too ends a clash.
         if (PlayerMappingsConflict()) {
             if (PlayerData* other = OtherPlayer(playerData)) other->ResetMapping();
         }
-        RefreshKeyNames();
     } else if (index == kExitRow) {
         if (ownerPanel) ownerPanel->Hide(false);
     } else if (index >= kDeviceRow && index < kDefaultsRow && keyWait) {
@@ -162,7 +162,7 @@ void JoystickConfigMenu::RefreshKeyNames() {
 }
 
 void JoystickConfigMenu::RefreshDevice() {
-    ReplaceFirstOption(DeviceRowBadge(DeviceNameOf(playerData)));
+    ReplaceFirstOption(DeviceIcon(DeviceNameOf(playerData)));
     RefreshKeyNames();
 }
 

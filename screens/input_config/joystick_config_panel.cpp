@@ -4,6 +4,7 @@
 
 #include "framework/app/events.h"
 #include "framework/app/game.h"
+#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
 #include "screens/input_config/joystick_config_menu.h"
 
@@ -21,7 +22,7 @@ JoystickConfigPanel* JoystickConfigPanel::New() {
     auto second = std::make_unique<JoystickConfigMenu>();
     second->New(player2Data.get(), nullptr);
     player2Menu = AddChild(std::move(second));
-    AddListener(this, Game::Instance(), kPlayerDeviceEvent);
+    AddListener(this, Game::Instance(), kPlayerDeviceChangedEvent);
     return this;
 }
 
@@ -45,7 +46,7 @@ void JoystickConfigPanel::Hide(bool instant) {
 }
 
 void JoystickConfigPanel::OnEvent(Object* source, int eventId, Object* data) {
-    if (eventId != kPlayerDeviceEvent) return;
+    if (eventId != kPlayerDeviceChangedEvent) return;
     JoystickConfigMenu* menu = data == player1Data.get() ? player1Menu : player2Menu;
     if (menu) menu->RefreshDevice();
 }

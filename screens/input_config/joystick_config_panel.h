@@ -9,10 +9,6 @@
 
 class JoystickConfigMenu;
 
-// Fired by the application object, with the player's PlayerData, whenever a
-// player's device or bindings were set.
-inline constexpr int kPlayerDeviceEvent = 1010;
-
 class JoystickConfigPanel : public Panel, public EventListener {
   public:
     // Both children of the panel, player 1's first.

@@ -1,7 +1,7 @@
 #include "screens/input_config/key_binding.h"
 
+#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/device_seam.h"
 
 bool AssignKey(int playerNumber, int slot, const std::string& keyName) {
     PlayerData* me = playerNumber == 1 ? player1Data.get() : player2Data.get();
@@ -18,7 +18,7 @@ bool AssignKey(int playerNumber, int slot, const std::string& keyName) {
         if (gameMode == kGameModeTwoPlayers) return false;
         // Outside a two-player game the other player gives the device up and is
         // asked for a new one when it matters.
-        AssignPlayerDevice(otherNumber, "");
+        AssignDevice(otherNumber, "");
     }
     me->inputMapping->SetButton(slot, keyName);
     me->StoreDeviceMapping();

@@ -13,10 +13,10 @@
 #include "framework/tween/eases.h"
 #include "framework/tween/tween_engine.h"
 #include "framework/tween/tween_entry.h"
+#include "game/app/stage_ids.h"
 
 namespace {
 
-constexpr int kTitleStage = 4;
 constexpr const char* kStudioAddress = "WWW.ZULSTUDIO.EXAMPLE";
 
 std::unique_ptr<Tween> NewTween(float from, float to, int ms, std::shared_ptr<EaseFunction> ease) {
@@ -116,7 +116,7 @@ void IntroStage::OnEvent(Object* source, int eventId, Object* data) {
             if (Cog* timer = FindCog("FADE_TIMER")) timer->active = true;
         } else if (entry->GetName() == "FADE_TWEEN") {
             // Straight to the title: the intro leaves without the closing wipe.
-            if (Game* game = Game::Instance()) game->pendingStageId = kTitleStage;
+            if (Game* game = Game::Instance()) game->pendingStageId = kStageTitle;
         }
     } else if (eventId == kTimerEvent && dynamic_cast<Timer*>(source)) {
         if (tweenEngine) {

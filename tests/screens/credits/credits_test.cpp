@@ -12,13 +12,13 @@
 #include "framework/input/input_devices.h"
 #include "framework/input/input_keyboard.h"
 #include "framework/text/label.h"
+#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/credits/credits_stage.h"
 
 namespace {
 
-constexpr int kTitleStage = 4;
 // Player 1's default keyboard keys for ACCEPT and CANCEL, and one unbound key.
 constexpr int kKeySpace = 32, kKeyCtrl = 17, kKeyL = 76;
 
@@ -97,7 +97,7 @@ TEST_F(CreditsTest, ScrollTakesItsTimeAndOnlyAnyKeyAtTheEndLeaves) {
     EXPECT_TRUE(game.requests.empty());
     backend.TapKey(kKeyL);
     Update();
-    EXPECT_EQ(game.requests, std::vector<int>{kTitleStage});
+    EXPECT_EQ(game.requests, std::vector<int>{kStageTitle});
 }
 
 TEST_F(CreditsTest, AcceptHeldScrollsFourTimesAsFast) {
@@ -119,7 +119,7 @@ TEST_F(CreditsTest, CancelHeldLeavesEarlyUnlessAcceptIsHeldToo) {
     EXPECT_TRUE(game.requests.empty());
     backend.ReleaseKey(kKeySpace);
     Update();
-    EXPECT_EQ(game.requests, std::vector<int>{kTitleStage});
+    EXPECT_EQ(game.requests, std::vector<int>{kStageTitle});
 }
 
 TEST_F(CreditsTest, JokeJobTitleVariesFromVisitToVisit) {

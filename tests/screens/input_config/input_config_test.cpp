@@ -4,11 +4,15 @@
 #include <string>
 
 #include "framework/app/events.h"
+#include "framework/display/packed_image.h"
+#include "framework/display/texture_registry.h"
 #include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/input/input_devices.h"
 #include "framework/input/input_joystick.h"
 #include "framework/input/input_keyboard.h"
 #include "framework/text/label.h"
+#include "game/app/device_assignment.h"
+#include "game/app/game_setup.h"
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/input_config/input_menu_option.h"
@@ -22,8 +26,9 @@ constexpr int kKeyEnter = 13, kKeyCtrl = 17, kKeyEsc = 27, kKeyS = 83, kKeyL = 7
 constexpr int kKeyUpArrow = 38;
 const std::string kKeyboard = "KEYBOARD + MOUSE";
 
-// The game's devices (four joystick ports, then the keyboard) and both
-// players, player 1 on the keyboard with its defaults.
+// The game's devices (four joystick ports, then the keyboard), both players
+// and the fonts and images of the built data folder; player 1 on the keyboard
+// with its defaults.
 class InputConfigTest : public ::testing::Test {
   protected:
     HeadlessBackend backend;
@@ -31,22 +36,17 @@ class InputConfigTest : public ::testing::Test {
 
     void SetUp() override {
         ClearAllListenersForTests();
-        for (int port = 0; port < 4; ++port)
-            RegisterInputHardware(std::make_unique<InputHardwareJoystick>(port));
-        RegisterInputHardware(std::make_unique<InputKeyboard>(kKeyboard));
-        playerCounter = 0;
-        player1Data = std::make_unique<PlayerData>();
-        player2Data = std::make_unique<PlayerData>();
-        player1Data->color.Set(255, 0, 0);
-        player1Data->SetInputDevice(FindInputHardware(kKeyboard));
+        usePackedImages = true;
+        backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
+        InitGameGlobals();
+        ASSERT_TRUE(AssignDevice(1, kKeyboard));
         gameMode = kGameModeNone;
     }
     void TearDown() override {
         panel.Free();
-        player1Data.reset();
-        player2Data.reset();
-        playerCounter = 0;
-        ReleaseInputHardware();
+        ReleaseGameGlobals();
+        ClearTextureRegistry();
+        usePackedImages = false;
         ClearAllListenersForTests();
     }
 
@@ -146,7 +146,7 @@ TEST_F(InputConfigTest, SharedKeyboardKeyIsRefusedOnlyInTwoPlayerMode) {
                    Case{kGameModeNone, true}}) {
         SCOPED_TRACE(c.mode);
         gameMode = c.mode;
-        player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+        ASSERT_TRUE(AssignDevice(2, kKeyboard));
         player1Data->SetDefaultMapping();
         // Player 2 binds the up arrow; player 1 asks for it.
         EXPECT_EQ(AssignKey(1, kActionUp, "UP"), c.bound);
@@ -155,13 +155,13 @@ TEST_F(InputConfigTest, SharedKeyboardKeyIsRefusedOnlyInTwoPlayerMode) {
     }
     // A key nobody else binds is always taken.
     gameMode = kGameModeTwoPlayers;
-    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    ASSERT_TRUE(AssignDevice(2, kKeyboard));
     EXPECT_TRUE(AssignKey(1, kActionUp, "L"));
 }
 
 TEST_F(InputConfigTest, RefusedKeyKeepsTheBoxUp) {
     gameMode = kGameModeTwoPlayers;
-    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    ASSERT_TRUE(AssignDevice(2, kKeyboard));
     Open();
     Tick({kKeyEnter});
     Tick({kKeyUpArrow});  // player 2's UP
@@ -182,7 +182,7 @@ TEST_F(InputConfigTest, EmptySlotShowsNone) {
 
 TEST_F(InputConfigTest, DefaultSettingsResetsBothPlayersWhenTheirKeysClash) {
     gameMode = kGameModeNone;
-    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    ASSERT_TRUE(AssignDevice(2, kKeyboard));
     // Player 2 took one of player 1's default keys; player 1's defaults still clash.
     player2Data->inputMapping->SetButton(kActionUp, "W");
     ASSERT_TRUE(PlayerMappingsConflict());
@@ -222,7 +222,7 @@ TEST_F(InputConfigTest, ShowPlacesPlayerTwoOnlyWithADeviceOutsideSinglePlayer) {
 
 TEST_F(InputConfigTest, PlayerWhoLostTheSharedKeyboardWaitsForADevice) {
     // On the title, player 1 takes player 2's up arrow, and with it the keyboard.
-    player2Data->SetInputDevice(FindInputHardware(kKeyboard));
+    ASSERT_TRUE(AssignDevice(2, kKeyboard));
     Open();
     JoystickConfigMenu* menu = panel.player2Menu;
     ASSERT_TRUE(menu->visible);
@@ -241,7 +241,6 @@ TEST_F(InputConfigTest, PlayerWhoLostTheSharedKeyboardWaitsForADevice) {
     ASSERT_TRUE(player2Data->inputMapping);
     EXPECT_EQ(player2Data->inputMapping->GetDeviceName(), kKeyboard);
     EXPECT_FALSE(menu->IsWaiting());
-    FireEvent(nullptr, kPlayerDeviceEvent, player2Data.get());
     Tick();
     EXPECT_TRUE(menu->GetOption(JoystickConfigMenu::kDeviceRow)->visible);
     EXPECT_EQ(KeyShown(menu, kActionDown), "DOWN");

@@ -8,19 +8,19 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/label.h"
 #include "framework/tween/tween_engine.h"
+#include "game/app/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/intro/intro_stage.h"
 
 namespace {
 
-constexpr int kIntroStage = 6;
-constexpr int kTitleStage = 4;
+constexpr int kKeyEnter = 13;
 
 // Builds the intro for its id and a bare stage for any other.
 class IntroGame : public Game {
   public:
     std::unique_ptr<Stage> CreateStage(int id) override {
-        if (id == kIntroStage) {
+        if (id == kStageIntro) {
             auto intro = std::make_unique<IntroStage>();
             intro->New();
             return intro;
@@ -43,7 +43,7 @@ class IntroTest : public ::testing::Test {
         game.updateRate = 60;
         game.frameTime = 16;
         game.waitForSettle = false;
-        game.RequestStage(kIntroStage);
+        game.RequestStage(kStageIntro);
         // The switch, then one load step per frame.
         for (int i = 0; i < 5 && game.loadProgress < 100; ++i) backend.Step(16);
         intro = dynamic_cast<IntroStage*>(game.GetStage());
@@ -51,7 +51,7 @@ class IntroTest : public ::testing::Test {
         ASSERT_EQ(game.loadProgress, 100);
     }
     void TearDown() override {
-        game.ChangeStage(kTitleStage);
+        game.ChangeStage(kStageTitle);
         ClearAllListenersForTests();
         ClearTextureRegistry();
     }
@@ -80,9 +80,9 @@ TEST_F(IntroTest, RunsItsTimelineAndHandsOverToTheTitleWithoutRequest) {
 
     int elapsed = 0;
     auto run = [&](int untilMs) {
-        while (elapsed < untilMs && game.GetStageId() == kIntroStage) {
+        while (elapsed < untilMs && game.GetStageId() == kStageIntro) {
             // Keys make no difference to the intro.
-            backend.TapKey(13);
+            backend.TapKey(kKeyEnter);
             backend.Step(16);
             elapsed += 16;
         }
@@ -107,14 +107,14 @@ TEST_F(IntroTest, RunsItsTimelineAndHandsOverToTheTitleWithoutRequest) {
     EXPECT_LT(mask->alpha, 0.7f);
     // The end of the fade sets the title as the next stage directly.
     run(6000);
-    EXPECT_EQ(game.GetStageId(), kTitleStage);
+    EXPECT_EQ(game.GetStageId(), kStageTitle);
     EXPECT_GE(elapsed, 5000);
     EXPECT_LE(elapsed, 5100);
 }
 
 TEST_F(IntroTest, FreeingTheIntroRemovesItsListeners) {
     EXPECT_GT(ListenerEntryCount(), 0);
-    game.ChangeStage(kTitleStage);
+    game.ChangeStage(kStageTitle);
     backend.Step(16);
     EXPECT_EQ(ListenerEntryCount(), 0);
 }
