@@ -19,8 +19,9 @@
 
 namespace {
 
-// Player 1's default keyboard keys for ACCEPT and CANCEL, and one unbound key.
-constexpr int kKeySpace = 32, kKeyCtrl = 17, kKeyL = 76;
+// Player 1's default keyboard keys for ACCEPT and CANCEL are SPACE and CTRL;
+// L is bound to nothing.
+constexpr int kKeyL = 'L';
 
 // Records the stage requests instead of switching.
 class RequestLog : public Game {

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kKeyEnter = 13, kKeyCtrl = 17, kKeyEsc = 27, kKeyS = 83, kKeyL = 76;
-constexpr int kKeyUpArrow = 38;
+// A letter key's code is its capital letter.
+constexpr int kKeyS = 'S', kKeyL = 'L';
 const std::string kKeyboard = "KEYBOARD + MOUSE";
 
 // The game's devices (four joystick ports, then the keyboard), both players
@@ -164,7 +164,7 @@ TEST_F(InputConfigTest, RefusedKeyKeepsTheBoxUp) {
     ASSERT_TRUE(AssignDevice(2, kKeyboard));
     Open();
     Tick({kKeyEnter});
-    Tick({kKeyUpArrow});  // player 2's UP
+    Tick({kKeyUp});  // player 2's UP
     EXPECT_TRUE(panel.player1Menu->IsWaiting());
     EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
     Tick({kKeyL});
@@ -227,7 +227,7 @@ TEST_F(InputConfigTest, PlayerWhoLostTheSharedKeyboardWaitsForADevice) {
     JoystickConfigMenu* menu = panel.player2Menu;
     ASSERT_TRUE(menu->visible);
     Tick({kKeyEnter});
-    Tick({kKeyUpArrow});
+    Tick({kKeyUp});
     EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "UP");
     ASSERT_FALSE(player2Data->inputMapping);
     Tick();

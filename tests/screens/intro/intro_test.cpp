@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kKeyEnter = 13;
-
 // Builds the intro for its id and a bare stage for any other.
 class IntroGame : public Game {
   public:
