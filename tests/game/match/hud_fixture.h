@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app/events.h"
 #include "framework/app/game.h"
@@ -26,10 +27,17 @@ class ClockStage : public Stage, public MatchClock {
     int GetTimeLeft() const override { return timeLeft; }
 };
 
+// Records the stages asked for instead of switching.
+class RecordingGame : public Game {
+  public:
+    std::vector<int> requests;
+    void RequestStage(int id) override { requests.push_back(id); }
+};
+
 class HudTest : public ::testing::Test {
   protected:
     HeadlessBackend backend;
-    Game game;
+    RecordingGame game;
     ClockStage* clock = nullptr;
 
     void SetUp() override {
