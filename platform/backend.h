@@ -1,7 +1,30 @@
-// The one seam under platform.h: every platform operation is a virtual here, and
-// the free functions forward to the installed backend. The drawing state, the
-// input tables, the image bookkeeping and the data folder are kept here too, so
-// both backends behave the same; a backend only draws, stores and counts time.
+// The one seam under platform.h: the free functions forward to the installed
+// backend. Everything the backends share is concrete code here, so both behave
+// the same: the drawing state (matrix stack, colour, alpha, clip), the input
+// tables, the image and surface bookkeeping, the data folder and the update
+// rate. The virtual operations are all a backend differs in.
+//
+// What a backend must provide:
+//   clock    ElapsedMilliseconds (ms since start, wrapping); QuitProgram (ends
+//            the program or throws; never returns)
+//   screen   ScreenWidth, ScreenHeight (window pixels); ClearScreen
+//   drawing  FillRectangle, FillPolygon, DrawLineSegment, DrawImageFrame,
+//            DrawImageRegion, DrawImageRegionTransformed, with the state in
+//            draw_ at the time of the call; images_ resolves handles, frames
+//            and regions (a stale handle draws nothing)
+//   pixels   StoreSurface, WriteSurface, DropSurface: keep a surface's
+//            premultiplied RGBA pixels where the drawing reads them
+//   state    FetchStateText, StoreStateText, KeepStateBackup
+// What it may provide (the defaults):
+//   EnableVerticalSync (nothing), ClipChanged after SetClipRect (nothing),
+//   DebugLog (the line on stdout)
+// What it must do besides:
+//   - feed input_ with key, mouse and pad events and clear its presses after
+//     every update tick;
+//   - call draw_.ResetForFrame before every frame and set the clip to the
+//     whole screen once it knows the screen's size;
+//   - install itself (InstallBackend), uninstall and DropAllSurfaces when
+//     destroyed.
 #pragma once
 
 #include <cstdint>
@@ -21,85 +44,81 @@ class Backend {
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
-    // ---- clock and loop ----
+    // ---- what a backend provides ----
     virtual int ElapsedMilliseconds() = 0;
-    virtual void SetUpdateFrequency(int ticksPerSecond);
-    virtual void EnableVerticalSync() {}
-    // Must not return (exit or throw).
     virtual void QuitProgram() = 0;
-
-    // ---- screen and drawing state ----
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;
     virtual void ClearScreen(int r, int g, int b) = 0;
-    virtual void SetClipRect(int x, int y, int w, int h);
-    virtual void PushTransform() { draw_.Push(); }
-    virtual void PopTransform() { draw_.Pop(); }
-    virtual void TranslateTransform(float x, float y) { draw_.Translate(x, y); }
-    virtual void ScaleTransform(float sx, float sy) { draw_.Scale(sx, sy); }
-    virtual void RotateTransform(float degrees) { draw_.Rotate(degrees); }
-    virtual Mat2D CurrentTransform() { return draw_.Matrix(); }
-    virtual void SetDrawColour(int r, int g, int b) { draw_.SetColour(r, g, b); }
-    virtual void SetDrawAlpha(float a) { draw_.SetAlpha(a); }
-    virtual float CurrentDrawAlpha() { return draw_.Alpha(); }
-
-    // ---- primitives ----
     virtual void FillRectangle(float x, float y, float w, float h) = 0;
     virtual void FillPolygon(const float* xy, int pointCount) = 0;
     virtual void DrawLineSegment(float x1, float y1, float x2, float y2) = 0;
-
-    // ---- images ----
     virtual void DrawImageFrame(ImageHandle image, float x, float y, int frame) = 0;
     virtual void DrawImageRegion(ImageHandle image, float x, float y, int sx, int sy, int w,
                                  int h) = 0;
     virtual void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy,
                                             int w, int h, float rotationDeg, float scaleX,
                                             float scaleY) = 0;
-    virtual void SetImageHandle(ImageHandle image, float hx, float hy);
-    virtual int ImageFrameWidth(ImageHandle image);
-    virtual int ImageFrameHeight(ImageHandle image);
-    virtual int ImageFrameCount(ImageHandle image);
-    virtual ImageHandle LoadImageStrip(const std::string& path, int frames, int flags);
-    virtual SurfaceHandle CreateSurface(int w, int h);
-    virtual SurfaceHandle SurfaceFromPixels(const DecodedPixels& pixels);
-    virtual int SurfaceWidth(SurfaceHandle surface);
-    virtual int SurfaceHeight(SurfaceHandle surface);
-    virtual ImageHandle ImageFromSurface(int frames, int flags, SurfaceHandle surface);
-    virtual void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb,
-                                    std::size_t argbCount, int x, int y, int w, int h, int offset,
-                                    int pitch);
-    virtual void ReleaseImage(ImageHandle image);
-    virtual DecodedPixels DecodeImageFile(const std::string& path);
-
-    // ---- input ----
-    virtual bool KeyHeld(int code) { return input_.Held(code); }
-    virtual int KeyPresses(int code) { return input_.Presses(code); }
-    virtual bool PadButtonHeld(int button, int port);
-    virtual int PadButtonPresses(int button, int port);
-    virtual float PadAxisX(int port) { return input_.PadX(port); }
-    virtual float PadAxisY(int port) { return input_.PadY(port); }
-
-    // ---- data folder and state store ----
-    virtual std::optional<std::string> ResolveDataPath(const std::string& path);
-    virtual std::optional<std::vector<std::uint8_t>> OpenDataFileBytes(const std::string& path);
-    virtual std::string ReadDataTextFile(const std::string& path);
     virtual std::string FetchStateText() = 0;
     virtual void StoreStateText(const std::string& text) = 0;
-    virtual void KeepStateBackup(const std::string& text) {}
-
-    // ---- console ----
+    virtual void KeepStateBackup(const std::string& text) = 0;
+    // Optional.
+    virtual void EnableVerticalSync() {}
     virtual void DebugLog(const std::string& text);
 
+    // ---- shared: loop and drawing state ----
+    void SetUpdateFrequency(int ticksPerSecond);
+    int UpdateFrequency() const { return updateFrequency_; }
+    void SetClipRect(int x, int y, int w, int h);
+    void PushTransform() { draw_.Push(); }
+    void PopTransform() { draw_.Pop(); }
+    void TranslateTransform(float x, float y) { draw_.Translate(x, y); }
+    void ScaleTransform(float sx, float sy) { draw_.Scale(sx, sy); }
+    void RotateTransform(float degrees) { draw_.Rotate(degrees); }
+    Mat2D CurrentTransform() const { return draw_.Matrix(); }
+    void SetDrawColour(int r, int g, int b) { draw_.SetColour(r, g, b); }
+    void SetDrawAlpha(float a) { draw_.SetAlpha(a); }
+    float CurrentDrawAlpha() const { return draw_.Alpha(); }
+
+    // ---- shared: images and surfaces ----
+    void SetImageHandle(ImageHandle image, float hx, float hy);
+    int ImageFrameWidth(ImageHandle image) const;
+    int ImageFrameHeight(ImageHandle image) const;
+    int ImageFrameCount(ImageHandle image) const;
+    ImageHandle LoadImageStrip(const std::string& path, int frames, int flags);
+    SurfaceHandle CreateSurface(int w, int h);
+    SurfaceHandle SurfaceFromPixels(const DecodedPixels& pixels);
+    int SurfaceWidth(SurfaceHandle surface) const;
+    int SurfaceHeight(SurfaceHandle surface) const;
+    ImageHandle ImageFromSurface(int frames, int flags, SurfaceHandle surface);
+    void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb, std::size_t argbCount,
+                            int x, int y, int w, int h, int offset, int pitch);
+    void ReleaseImage(ImageHandle image);
+    DecodedPixels DecodeImageFile(const std::string& path);
+
+    // ---- shared: input ----
+    bool KeyHeld(int code) const { return input_.Held(code); }
+    int KeyPresses(int code) const { return input_.Presses(code); }
+    bool PadButtonHeld(int button, int port) const;
+    int PadButtonPresses(int button, int port) const;
+    float PadAxisX(int port) const { return input_.PadX(port); }
+    float PadAxisY(int port) const { return input_.PadY(port); }
+
+    // ---- shared: data folder ----
+    std::optional<std::string> ResolveDataPath(const std::string& path) const;
+    std::optional<std::vector<std::uint8_t>> OpenDataFileBytes(const std::string& path) const;
+    std::string ReadDataTextFile(const std::string& path) const;
     // The folder data paths resolve into.
     void SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
     const std::string& DataFolder() const { return dataFolder_; }
-    int UpdateFrequency() const { return updateFrequency_; }
 
   protected:
     // Storage of a surface's premultiplied RGBA pixels (w * h * 4 bytes).
     virtual bool StoreSurface(int id, int w, int h, const std::uint8_t* rgba) = 0;
     virtual void WriteSurface(int id, int x, int y, int w, int h, const std::uint8_t* rgba) = 0;
     virtual void DropSurface(int id) = 0;
+    // Optional: called after SetClipRect changed draw_.Clip().
+    virtual void ClipChanged() {}
     // Drops every surface still held; a derived destructor calls it.
     void DropAllSurfaces();
 

@@ -13,6 +13,7 @@ void Backend::SetUpdateFrequency(int ticksPerSecond) {
 
 void Backend::SetClipRect(int x, int y, int w, int h) {
     draw_.SetClip(x, y, w, h, ScreenWidth(), ScreenHeight());
+    ClipChanged();
 }
 
 void Backend::SetImageHandle(ImageHandle image, float hx, float hy) {
@@ -22,17 +23,17 @@ void Backend::SetImageHandle(ImageHandle image, float hx, float hy) {
     }
 }
 
-int Backend::ImageFrameWidth(ImageHandle image) {
+int Backend::ImageFrameWidth(ImageHandle image) const {
     const ImageRecord* rec = images_.Image(image.id);
     return rec ? rec->frameWidth : 0;
 }
 
-int Backend::ImageFrameHeight(ImageHandle image) {
+int Backend::ImageFrameHeight(ImageHandle image) const {
     const ImageRecord* rec = images_.Image(image.id);
     return rec ? rec->frameHeight : 0;
 }
 
-int Backend::ImageFrameCount(ImageHandle image) {
+int Backend::ImageFrameCount(ImageHandle image) const {
     const ImageRecord* rec = images_.Image(image.id);
     return rec ? rec->frames : 0;
 }
@@ -74,12 +75,12 @@ SurfaceHandle Backend::SurfaceFromPixels(const DecodedPixels& pixels) {
     return SurfaceHandle{id};
 }
 
-int Backend::SurfaceWidth(SurfaceHandle surface) {
+int Backend::SurfaceWidth(SurfaceHandle surface) const {
     const SurfaceRecord* rec = images_.Surface(surface.id);
     return rec ? rec->width : 0;
 }
 
-int Backend::SurfaceHeight(SurfaceHandle surface) {
+int Backend::SurfaceHeight(SurfaceHandle surface) const {
     const SurfaceRecord* rec = images_.Surface(surface.id);
     return rec ? rec->height : 0;
 }
@@ -122,27 +123,27 @@ DecodedPixels Backend::DecodeImageFile(const std::string& path) {
     return DecodeImageAs(bytes->data(), bytes->size(), 4);
 }
 
-bool Backend::PadButtonHeld(int button, int port) {
+bool Backend::PadButtonHeld(int button, int port) const {
     if (button < 0 || button >= kPadButtons || port < 0 || port >= kPadPorts) return false;
     return input_.Held(PadButtonCode(button, port));
 }
 
-int Backend::PadButtonPresses(int button, int port) {
+int Backend::PadButtonPresses(int button, int port) const {
     if (button < 0 || button >= kPadButtons || port < 0 || port >= kPadPorts) return 0;
     return input_.Presses(PadButtonCode(button, port));
 }
 
-std::optional<std::string> Backend::ResolveDataPath(const std::string& path) {
+std::optional<std::string> Backend::ResolveDataPath(const std::string& path) const {
     return ResolvePathUnder(dataFolder_, path);
 }
 
-std::optional<std::vector<std::uint8_t>> Backend::OpenDataFileBytes(const std::string& path) {
+std::optional<std::vector<std::uint8_t>> Backend::OpenDataFileBytes(const std::string& path) const {
     auto full = ResolveDataPath(path);
     if (!full) return std::nullopt;
     return ReadWholeFile(*full, kMaxDataFileBytes);
 }
 
-std::string Backend::ReadDataTextFile(const std::string& path) {
+std::string Backend::ReadDataTextFile(const std::string& path) const {
     auto full = ResolveDataPath(path);
     if (!full) return "";
     auto bytes = ReadWholeFile(*full, kMaxDataTextBytes);
@@ -181,6 +182,7 @@ class NullBackend final : public Backend {
                                     float) override {}
     std::string FetchStateText() override { return ""; }
     void StoreStateText(const std::string&) override {}
+    void KeepStateBackup(const std::string&) override {}
 
   protected:
     bool StoreSurface(int, int, int, const std::uint8_t*) override { return false; }

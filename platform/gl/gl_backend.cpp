@@ -28,6 +28,7 @@ struct GlBackend::Impl {
     bool stop = false;
     bool focused = true, everFocused = false, iconified = false;
     KeyboardTracker keyboard;
+    InputTables* input = nullptr;  // the backend's, fed by the callbacks
     std::array<bool, kPadPorts> padPresent{};
 };
 
@@ -36,20 +37,21 @@ namespace {
 GlBackend::Impl* ImplOf(GLFWwindow* w) {
     return static_cast<GlBackend::Impl*>(glfwGetWindowUserPointer(w));
 }
-InputTables* tablesForCallbacks = nullptr;
 
 void OnGlfwError(int code, const char* text) {
     std::fprintf(stderr, "quarn: GLFW error %d: %s\n", code, text);
 }
 
 void OnKey(GLFWwindow* w, int key, int, int action, int) {
-    if (tablesForCallbacks) ImplOf(w)->keyboard.OnKey(key, action, *tablesForCallbacks);
+    GlBackend::Impl* impl = ImplOf(w);
+    impl->keyboard.OnKey(key, action, *impl->input);
 }
 
-void OnMouseButton(GLFWwindow*, int button, int action, int) {
+void OnMouseButton(GLFWwindow* w, int button, int action, int) {
     const int code = KeyCodeForGlfwMouseButton(button);
-    if (!code || !tablesForCallbacks) return;
-    action == GLFW_PRESS ? tablesForCallbacks->Down(code) : tablesForCallbacks->Up(code);
+    if (!code) return;
+    InputTables& input = *ImplOf(w)->input;
+    action == GLFW_PRESS ? input.Down(code) : input.Up(code);
 }
 
 void OnFocus(GLFWwindow* w, int focused) {
@@ -85,6 +87,8 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
         glfwTerminate();
         FatalError("quarn: could not open a 1280 x 720 OpenGL 3.3 window");
     }
+    // The callbacks reach the backend through the window's user pointer only.
+    impl_->input = &input_;
     glfwSetWindowUserPointer(impl_->window, impl_.get());
     if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
         int mx = 0, my = 0, mw = 0, mh = 0;
@@ -114,7 +118,6 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
     glfwSetMouseButtonCallback(impl_->window, OnMouseButton);
     glfwSetWindowFocusCallback(impl_->window, OnFocus);
     glfwSetWindowIconifyCallback(impl_->window, OnIconify);
-    tablesForCallbacks = &input_;
     SetDataFolder(DefaultDataFolder());
     if (auto path = StateFile::DefaultPath()) impl_->state = std::make_unique<StateFile>(*path);
     InstallBackend(this);
@@ -122,7 +125,6 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
 
 GlBackend::~GlBackend() {
     if (&CurrentBackend() == this) InstallBackend(nullptr);
-    if (tablesForCallbacks == &input_) tablesForCallbacks = nullptr;
     DropAllSurfaces();
     impl_->renderer.Shutdown();
     glfwDestroyWindow(impl_->window);
@@ -275,8 +277,7 @@ void GlBackend::ClearScreen(int r, int g, int b) {
                           static_cast<float>(b) / 255.0f);
 }
 
-void GlBackend::SetClipRect(int x, int y, int w, int h) {
-    Backend::SetClipRect(x, y, w, h);
+void GlBackend::ClipChanged() {
     const auto& c = draw_.Clip();
     impl_->renderer.SetScissor(c[0], c[1], c[2], c[3]);
 }

@@ -51,7 +51,6 @@ class GlBackend : public Backend {
     int ScreenWidth() override;
     int ScreenHeight() override;
     void ClearScreen(int r, int g, int b) override;
-    void SetClipRect(int x, int y, int w, int h) override;
     void FillRectangle(float x, float y, float w, float h) override;
     void FillPolygon(const float* xy, int pointCount) override;
     void DrawLineSegment(float x1, float y1, float x2, float y2) override;
@@ -70,6 +69,7 @@ class GlBackend : public Backend {
     bool StoreSurface(int id, int w, int h, const std::uint8_t* rgba) override;
     void WriteSurface(int id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
     void DropSurface(int id) override;
+    void ClipChanged() override;
 
   private:
     void DrawQuad(const ImageQuad& q, const Mat2D& m);
