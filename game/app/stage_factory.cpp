@@ -4,6 +4,8 @@
 
 #include "framework/app/game.h"
 #include "game/app/stage_ids.h"
+#include "screens/credits/credits_stage.h"
+#include "screens/intro/intro_stage.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ std::unique_ptr<Stage> Build() {
 // own here. The game data an id sets (game mode, player 2's device) is set by
 // QUARN::CreateStage before the builder runs.
 const std::array kRecipes = {
-    StageRecipe{kNoStage, nullptr},  // keeps the table well-formed before any stage is listed
+    StageRecipe{kStageIntro, Build<IntroStage>},
+    StageRecipe{kStageCredits, Build<CreditsStage>},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/app/events.h"
-#include "framework/app/game.h"
 #include "framework/app/timer.h"
 #include "framework/display/rectangle_gdo.h"
 #include "framework/display/static_image.h"
@@ -13,7 +12,7 @@
 #include "framework/tween/eases.h"
 #include "framework/tween/tween_engine.h"
 #include "framework/tween/tween_entry.h"
-#include "game/app/stage_ids.h"
+#include "game/app/quarn.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ void IntroStage::OnEvent(Object* source, int eventId, Object* data) {
             if (Cog* timer = FindCog("FADE_TIMER")) timer->active = true;
         } else if (entry->GetName() == "FADE_TWEEN") {
             // Straight to the title: the intro leaves without the closing wipe.
-            if (Game* game = Game::Instance()) game->pendingStageId = kStageTitle;
+            if (QUARN* game = QuarnInstance()) game->JumpToTitle();
         }
     } else if (eventId == kTimerEvent && dynamic_cast<Timer*>(source)) {
         if (tweenEngine) {

@@ -1,120 +1,117 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "framework/app/events.h"
-#include "framework/app/game.h"
+#include "framework/display/packed_image.h"
 #include "framework/display/static_image.h"
 #include "framework/display/texture_registry.h"
 #include "framework/text/label.h"
-#include "framework/tween/tween_engine.h"
+#include "game/app/game_setup.h"
+#include "game/app/quarn.h"
 #include "game/app/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/intro/intro_stage.h"
 
 namespace {
 
-// Builds the intro for its id and a bare stage for any other.
-class IntroGame : public Game {
-  public:
-    std::unique_ptr<Stage> CreateStage(int id) override {
-        if (id == kStageIntro) {
-            auto intro = std::make_unique<IntroStage>();
-            intro->New();
-            return intro;
-        }
-        auto other = std::make_unique<Stage>();
-        other->New(0);
-        return other;
-    }
-};
-
+// The game as it starts: the application builds the intro from its stage
+// factory, with the images and fonts of the built data folder.
 class IntroTest : public ::testing::Test {
   protected:
     HeadlessBackend backend;
-    IntroGame game;
+    QUARN game;
     IntroStage* intro = nullptr;
+    int elapsed = 0;  // ms since the intro's first update
 
     void SetUp() override {
         ClearAllListenersForTests();
+        backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
         game.New();
-        game.updateRate = 60;
-        game.frameTime = 16;
-        game.waitForSettle = false;
-        game.RequestStage(kStageIntro);
-        // The switch, then one load step per frame.
-        for (int i = 0; i < 5 && game.loadProgress < 100; ++i) backend.Step(16);
+        backend.Create();
+        // The first tick builds the intro, the frames load it, then it settles.
+        for (int i = 0; i < 60 && !Running(); ++i) backend.Step(16);
         intro = dynamic_cast<IntroStage*>(game.GetStage());
         ASSERT_NE(intro, nullptr);
-        ASSERT_EQ(game.loadProgress, 100);
+        ASSERT_TRUE(Running());
     }
     void TearDown() override {
-        game.ChangeStage(kStageTitle);
-        ClearAllListenersForTests();
+        game.ChangeStage(kNoStage);
+        ReleaseGameGlobals();
         ClearTextureRegistry();
+        usePackedImages = false;
+        ClearAllListenersForTests();
+    }
+    bool Running() const {
+        return game.GetStage() && game.loadProgress >= 100 && game.settleCount <= 0;
     }
     GDO* Find(const char* name) { return intro->GetRoot()->GetChildByName(name); }
-};
-
-TEST_F(IntroTest, BuildsThePictureInDrawingOrder) {
-    GDO* root = intro->GetRoot();
-    ASSERT_EQ(root->ChildCount(), 4);
-    EXPECT_EQ(root->GetChild(0)->name, "ZULMONSTER");
-    EXPECT_EQ(root->GetChild(1)->name, "ZULBASE");
-    EXPECT_EQ(root->GetChild(2)->name, "ZUL_URL");
-    EXPECT_EQ(root->GetChild(3)->name, "SCREENMASK");
-    EXPECT_EQ(Find("SCREENMASK")->alpha, 0.0f);
-    EXPECT_EQ(Find("ZUL_URL")->position.y, 120.0f);
-    ASSERT_NE(intro->FindCog("FADE_TIMER"), nullptr);
-    EXPECT_FALSE(intro->FindCog("FADE_TIMER")->active);
-}
-
-TEST_F(IntroTest, RunsItsTimelineAndHandsOverToTheTitleWithoutRequest) {
-    GDO* monster = Find("ZULMONSTER");
-    auto* url = dynamic_cast<Label*>(Find("ZUL_URL"));
-    GDO* mask = Find("SCREENMASK");
-    ASSERT_TRUE(monster && url && mask);
-    EXPECT_EQ(monster->scale.x, 0.0f);
-
-    int elapsed = 0;
-    auto run = [&](int untilMs) {
+    // Ticks of 16 ms until `untilMs` after the start, or until the intro is gone.
+    void RunUntil(int untilMs) {
         while (elapsed < untilMs && game.GetStageId() == kStageIntro) {
             // Keys make no difference to the intro.
             backend.TapKey(kKeyEnter);
             backend.Step(16);
             elapsed += 16;
         }
-    };
-    run(1008);
+    }
+};
+
+TEST_F(IntroTest, StartsHiddenBehindTheBaseWithoutAWipe) {
+    GDO* root = intro->GetRoot();
+    ASSERT_EQ(root->ChildCount(), 4);
+    EXPECT_EQ(root->GetChild(0)->name, "ZULMONSTER");
+    EXPECT_EQ(root->GetChild(1)->name, "ZULBASE");
+    EXPECT_EQ(root->GetChild(2)->name, "ZUL_URL");
+    EXPECT_EQ(root->GetChild(3)->name, "SCREENMASK");
+    GDO* monster = Find("ZULMONSTER");
+    ASSERT_GT(monster->Height(), 0.0f) << "data folder not built";
+    EXPECT_EQ(monster->scale.x, 0.0f);
+    EXPECT_EQ(monster->position.y, monster->Height() * 0.5f);
+    EXPECT_EQ(Find("SCREENMASK")->alpha, 0.0f);
+    EXPECT_FALSE(intro->FindCog("FADE_TIMER")->active);
+    EXPECT_EQ(game.transitionState, QUARN::kTransitionNone);
+}
+
+TEST_F(IntroTest, RunsItsTimelineAndHandsOverToTheTitleWithoutAWipe) {
+    GDO* monster = Find("ZULMONSTER");
+    auto* url = dynamic_cast<Label*>(Find("ZUL_URL"));
+    GDO* mask = Find("SCREENMASK");
+    ASSERT_TRUE(monster && url && mask);
+    const float height = monster->Height();
+
+    RunUntil(1008);
     EXPECT_GT(monster->scale.x, 0.5f);
     EXPECT_LT(monster->scale.x, 1.0f);
-    EXPECT_GT(url->boxSize.x, 90.0f);
-    EXPECT_LT(url->boxSize.x, 110.0f);
-    run(2032);
+    EXPECT_GT(monster->position.y, 0.0f);
+    EXPECT_LT(monster->position.y, height * 0.25f);
+    EXPECT_NEAR(url->boxSize.x, 100.0f, 10.0f);
+    // The monster stands whole at 2000 ms, and the hold begins.
+    RunUntil(2032);
     EXPECT_EQ(monster->scale.x, 1.0f);
     EXPECT_EQ(monster->position.y, 0.0f);
     EXPECT_TRUE(intro->FindCog("FADE_TIMER")->active);
-    EXPECT_EQ(mask->alpha, 0.0f);
-    // The address is whole at 3000 ms; the picture still holds.
-    run(3200);
+    // The address is whole at 3000 ms; that changes nothing else.
+    RunUntil(3200);
     EXPECT_EQ(url->boxSize.x, IntroStage::kUrlWidth);
     EXPECT_EQ(mask->alpha, 0.0f);
     EXPECT_EQ(game.pendingStageId, kNoStage);
-    run(4300);
-    EXPECT_GT(mask->alpha, 0.3f);
-    EXPECT_LT(mask->alpha, 0.7f);
-    // The end of the fade sets the title as the next stage directly.
-    run(6000);
+    RunUntil(4300);
+    EXPECT_NEAR(mask->alpha, 0.5f, 0.1f);
+    // The end of the fade switches straight to the title.
+    RunUntil(6000);
     EXPECT_EQ(game.GetStageId(), kStageTitle);
     EXPECT_GE(elapsed, 5000);
     EXPECT_LE(elapsed, 5100);
+    EXPECT_NE(game.transitionState, QUARN::kTransitionClosing);
 }
 
 TEST_F(IntroTest, FreeingTheIntroRemovesItsListeners) {
-    EXPECT_GT(ListenerEntryCount(), 0);
-    game.ChangeStage(kStageTitle);
-    backend.Step(16);
-    EXPECT_EQ(ListenerEntryCount(), 0);
+    const int before = ListenerEntryCount();
+    ASSERT_GE(before, 2);
+    game.ChangeStage(kNoStage);
+    EXPECT_EQ(ListenerEntryCount(), before - 2);
 }
 
 }  // namespace
