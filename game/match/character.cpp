@@ -271,6 +271,8 @@ void Character::OnEvent(Object* source, int eventId, Object* data) {
         if (teleportTween.GetValue() == 1.0f) {
             state = kCharWalking;
             teleportBeam->visible = false;
+            // Unfolded in full: the last squeeze step is not left behind.
+            scale.Set(1, 1);
         } else {
             // Squeezed away: invisible until the glide reaches the target.
             teleportTween.Pause();

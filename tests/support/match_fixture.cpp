@@ -141,6 +141,13 @@ void MatchFixture::PutOnTile(int index, int tx, int ty) {
     Player(index).PlaceMarker();
 }
 
+void MatchFixture::Park(int index) {
+    Character& c = Hero(index);
+    c.velocity.Set(0, 0);
+    c.position.Set(10000.0f + 1000.0f * static_cast<float>(index), 10000.0f);
+    Player(index).PlaceMarker();
+}
+
 void MatchFixture::ClearTile(int tx, int ty) {
     for (std::size_t i = 0; i < itemManager->items.size();) {
         Item* item = itemManager->items[i];
@@ -156,11 +163,12 @@ void MatchFixture::ClearTile(int tx, int ty) {
     }
 }
 
-std::pair<int, int> MatchFixture::FindOpenRun(int direction, int length) const {
+std::pair<int, int> MatchFixture::FindOpenRun(int direction, int length, int fromX,
+                                              int fromY) const {
     const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
     TileMap* walls = map->WallLayer();
-    for (int y = 1; y < walls->rows - 1; ++y)
-        for (int x = 1; x < walls->columns - 1; ++x) {
+    for (int y = fromY; y < walls->rows - 1; ++y)
+        for (int x = y == fromY ? fromX : 1; x < walls->columns - 1; ++x) {
             bool open = true;
             for (int k = 0; k <= length && open; ++k)
                 open = walls->GetTile(x + k * dx[direction], y + k * dy[direction]) == -1;

@@ -72,11 +72,14 @@ class MatchFixture {
 
     // Puts a character on the centre of a tile and lets the maze record it.
     void PutOnTile(int index, int tx, int ty);
+    // Stops a character far outside the maze, where it touches nothing.
+    void Park(int index);
     // Removes every item from a tile (so a test starts from a clear floor).
     void ClearTile(int tx, int ty);
-    // The first open interior tile found by a row-major walk from (tx, ty) that
-    // has an open neighbour in the given direction; (-1, -1) when none.
-    std::pair<int, int> FindOpenRun(int direction, int length) const;
+    // The first open interior tile, in a row-major walk from (fromX, fromY),
+    // followed by `length` open tiles in the direction; (-1, -1) when none.
+    std::pair<int, int> FindOpenRun(int direction, int length, int fromX = 1,
+                                    int fromY = 1) const;
 
     HeadlessBackend backend;
     MatchFixtureGame game;

@@ -1,0 +1,258 @@
+// Items: types and names, placing, pick-ups with their scores through the box
+// engine, the box of every tenth gem, boxes blinking and expiring, treasure's
+// collect animation, and items under a raised trap.
+#include "game/match/item_manager.h"
+
+#include <cmath>
+
+#include "framework/app/random.h"
+#include "game/data/player_data.h"
+#include "game/maze/maze_tile_map.h"
+#include "match_test_fixture.h"
+
+namespace {
+
+class ItemManagerTest : public MatchTest {
+  protected:
+    ItemManagerTest() : MatchTest(Options{.seed = 1234, .scatterItems = false}) { Park(1); }
+
+    // Player 1 standing still on an open tile with an open tile to its right
+    // (near `from`), facing it.
+    void Stand(int fromX = 1, int fromY = 1) {
+        auto [x, y] = FindOpenRun(kDirectionRight, 1, fromX, fromY);
+        ASSERT_GE(x, 0);
+        tx = x;
+        ty = y;
+        Hero(0).facing = kDirectionRight;
+        Hero(0).velocity.Set(0, 0);
+        PutOnTile(0, tx, ty);
+    }
+    Item* Spawn(int type, int x, int y) { return itemManager->SpawnItem(type, maze.get(), x, y); }
+    PlayerData& p1() { return Data(0); }
+    int tx = 0, ty = 0;
+};
+
+TEST(ItemTypeTest, NamesAndValues) {
+    struct Case {
+        int type;
+        const char* name;
+        int value;
+    };
+    const Case cases[] = {{-2, "TREASURE", 100},
+                          {-1, "GEM", 1},
+                          {0, "EPIC PICKAXE", 50},
+                          {1, "TELEPORTER", 50},
+                          {2, "SQUEAKY HAMMER", 30},
+                          {3, "IT'S-A-TRAP", 30},
+                          {4, "TURBO SNEAKERS", 50},
+                          {5, "THE BALL&CHAIN", 30},
+                          {6, "ULTRA HAND", 0},
+                          {7, "MIGHTY SHOVEL", 50},
+                          {8, "???", 0},
+                          {-3, "???", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemTypeName(c.type), c.name) << c.type;
+        EXPECT_EQ(ItemValue(c.type), c.value) << c.type;
+    }
+}
+
+TEST_F(ItemManagerTest, RandomTypesFollowTheWeights) {
+    SetRandomSeed(5);
+    int counts[8] = {};
+    const int draws = 110000;
+    for (int i = 0; i < draws; ++i) {
+        const int t = itemManager->RandomItemType();
+        ASSERT_GE(t, 0);
+        ASSERT_LE(t, 7);
+        ++counts[t];
+    }
+    const int weights[8] = {5, 10, 20, 10, 20, 20, 10, 15};
+    for (int t = 0; t < 8; ++t) EXPECT_NEAR(counts[t], weights[t] * 1000, 400) << t;
+}
+
+TEST_F(ItemManagerTest, SpawnRefusesWallsTakenTilesAndUnknownTypes) {
+    Stand();
+    ASSERT_NE(Spawn(kItemGem, tx + 1, ty), nullptr);
+    const std::size_t count = itemManager->items.size();
+    EXPECT_EQ(Spawn(kItemGem, 0, 0), nullptr) << "wall";
+    EXPECT_EQ(Spawn(kItemHammer, tx + 1, ty), nullptr) << "taken";
+    EXPECT_EQ(Spawn(8, tx, ty), nullptr);
+    EXPECT_EQ(Spawn(-3, tx, ty), nullptr);
+    EXPECT_EQ(itemManager->items.size(), count);
+    EXPECT_EQ(map->ItemAt(tx, ty), nullptr);
+    Item* gem = static_cast<Item*>(map->ItemAt(tx + 1, ty));
+    EXPECT_TRUE(gem->collectable && gem->present);
+    EXPECT_EQ(gem->box.owner, gem);
+    EXPECT_FLOAT_EQ(gem->sprite->position.y, maze->TileCentreY(ty) - 4);
+    EXPECT_EQ(gem->sprite->parent, map->FloorLayer());
+}
+
+// Every kind gives its points and counter once; an item box goes to the stack
+// and shows its name over the player.
+TEST_F(ItemManagerTest, PickUpsScoreThroughTheBoxEngine) {
+    struct Case {
+        int type;
+        int score, gems, treasures, boxes;
+    };
+    const Case cases[] = {
+        {kItemGem, 1, 1, 0, 0}, {kItemTreasure, 10, 0, 1, 0}, {kItemSneakers, 5, 0, 0, 1}};
+    Stand();
+    for (const Case& c : cases) {
+        p1().ResetMatchCounters();
+        stage->fx.clear();
+        Item* item = Spawn(c.type, tx, ty);
+        ASSERT_NE(item, nullptr);
+        Ticks(3);
+        EXPECT_EQ(p1().score, c.score) << c.type;
+        EXPECT_EQ(p1().gems, c.gems);
+        EXPECT_EQ(p1().treasures, c.treasures);
+        EXPECT_EQ(p1().itemBoxes, c.boxes);
+        EXPECT_EQ(map->ItemAt(tx, ty), nullptr);
+        EXPECT_FALSE(item->InBoxEngine());
+        if (c.type >= 0) {
+            EXPECT_EQ(Stack(0).GetItemAt(0), c.type);
+            ASSERT_EQ(stage->fx.size(), 1u);
+            EXPECT_EQ(stage->fx[0].text, "TURBO SNEAKERS!");
+            EXPECT_FALSE(stage->fx[0].large);
+        }
+        ClearTile(tx, ty);
+    }
+}
+
+TEST_F(ItemManagerTest, BusyCharactersPassOverItems) {
+    Stand();
+    Spawn(kItemGem, tx, ty);
+    Hero(0).StartTeleport(Hero(0).position.x, Hero(0).position.y);
+    Ticks(5);
+    EXPECT_EQ(p1().gems, 0);
+    Hero(0).state = kCharUnderground;
+    Ticks(5);
+    EXPECT_EQ(p1().gems, 0);
+    Hero(0).state = kCharWalking;
+    Tick();
+    EXPECT_EQ(p1().gems, 1);
+}
+
+// The tenth gem places a box near the player; here the player takes two gems
+// of one engine cell in one tick and the box lands in that same cell while the
+// engine walks it (run under the sanitizers too).
+TEST_F(ItemManagerTest, TheTenthGemPlacesABoxIntoTheCellBeingWalked) {
+    // Around (200, 200) in the maze: inside engine cell (0, 0), well away from
+    // its borders.
+    Stand(22, 21);
+    auto cellOf = [this](const StaticBox& b) {
+        return std::make_pair(static_cast<int>(std::floor(b.centre.x / boxEngine->cellWidth)),
+                              static_cast<int>(std::floor(b.centre.y / boxEngine->cellHeight)));
+    };
+    Item* own = Spawn(kItemGem, tx, ty);
+    Item* ahead = Spawn(kItemGem, tx + 1, ty);
+    ASSERT_EQ(cellOf(own->box), cellOf(ahead->box));
+    // Reaching into the next tile while still recorded on its own.
+    Hero(0).position.x += 9;
+    Player(0).PlaceMarker();
+    p1().gems = 8;
+    const std::size_t before = itemManager->items.size();
+    SetRandomSeed(3);
+    Tick();
+    EXPECT_EQ(p1().gems, 10);
+    EXPECT_EQ(p1().score, 2);
+    ASSERT_EQ(itemManager->items.size(), before - 2 + 1);
+    Item* box = itemManager->items.back();
+    EXPECT_TRUE(IsUsableItemType(box->type));
+    EXPECT_EQ(box->timer, ItemManager::kItemBoxLife - kTickMs) << "counted down in the same tick";
+    EXPECT_EQ(cellOf(box->box), cellOf(own->box));
+    EXPECT_LE(std::abs(box->tileX - tx) + std::abs(box->tileY - ty), 4 + 4);
+    EXPECT_EQ(map->ItemAt(box->tileX, box->tileY), box);
+}
+
+TEST_F(ItemManagerTest, NoBoxWhenThePlayersOwnTileStillHoldsAnItem) {
+    Stand(22, 21);
+    Spawn(kItemGem, tx, ty);
+    p1().gems = 9;
+    Tick();
+    EXPECT_EQ(p1().gems, 10);
+    EXPECT_TRUE(itemManager->items.empty());
+}
+
+TEST_F(ItemManagerTest, SpawnSearchStaysWithinItsBounds) {
+    itemManager->candidateCount = 0;
+    itemManager->FindSpawnCells(map->WallLayer(), map, kStart1X, kStartY, 0, 30);
+    EXPECT_EQ(itemManager->candidateCount, ItemManager::kMaxCandidates);
+    itemManager->candidateCount = 0;
+    itemManager->FindSpawnCells(map->WallLayer(), map, -1, 5, 0, 4);
+    EXPECT_EQ(itemManager->candidateCount, 0);
+    itemManager->FindSpawnCells(map->WallLayer(), map, kStart1X, kStartY, 0, 4);
+    for (int i = 0; i < itemManager->candidateCount; ++i) {
+        const CellInfo& c = itemManager->candidates[i];
+        EXPECT_EQ(map->WallLayer()->GetTile(c.x, c.y), -1);
+        EXPECT_LE(c.depth, 4);
+    }
+}
+
+TEST_F(ItemManagerTest, ABoxNobodyTakesBlinksThenVanishes) {
+    Stand();
+    Item* box = Spawn(kItemHammer, 1, map->WallLayer()->rows - 2);
+    ASSERT_NE(box, nullptr);
+    bool hiddenEarly = false, blinked = false;
+    for (int tick = 1; tick < 500; ++tick) {
+        Tick();
+        if (box->timer >= 2000)
+            hiddenEarly |= !box->sprite->visible;
+        else
+            blinked |= !box->sprite->visible;
+    }
+    EXPECT_FALSE(hiddenEarly);
+    EXPECT_TRUE(blinked);
+    ASSERT_EQ(itemManager->items.size(), 1u);
+    Tick();  // 8000 ms
+    EXPECT_TRUE(itemManager->items.empty());
+    EXPECT_EQ(map->ItemAt(1, map->WallLayer()->rows - 2), nullptr);
+    EXPECT_FALSE(box->InBoxEngine());
+    EXPECT_EQ(box->sprite->parent, nullptr);
+    // The next box reuses it.
+    EXPECT_EQ(Spawn(kItemTrap, 1, 1), box);
+}
+
+// The collected treasure plays its animation for 4000 ms and, when it goes,
+// leaves a newer item on its tile alone.
+TEST_F(ItemManagerTest, ACollectedTreasureScoresOnceAndClearsNoNewerItem) {
+    Stand();
+    Item* treasure = Spawn(kItemTreasure, tx, ty);
+    Tick();
+    EXPECT_EQ(p1().score, 10);
+    EXPECT_EQ(treasure->sprite->SequenceName(), "collect");
+    EXPECT_EQ(treasure->timer, ItemManager::kTreasureCollectTime - 16);
+    PutOnTile(0, tx + 1, ty);
+    Ticks(60);
+    Item* box = Spawn(kItemShovel, tx, ty);
+    ASSERT_NE(box, nullptr);
+    Ticks(250);
+    EXPECT_EQ(p1().score, 10);
+    EXPECT_EQ(treasure->sprite->parent, nullptr) << "gone after 4000 ms";
+    EXPECT_EQ(map->ItemAt(tx, ty), box);
+    EXPECT_TRUE(box->InBoxEngine());
+    EXPECT_EQ(itemManager->items.size(), 1u);
+}
+
+TEST_F(ItemManagerTest, AnItemUnderARaisedTrapCannotBeTaken) {
+    BlockTrap* trap = nullptr;
+    for (int i = 0; i < map->WallLayer()->ChildCount() && !trap; ++i)
+        trap = dynamic_cast<BlockTrap*>(map->WallLayer()->GetChild(i));
+    ASSERT_NE(trap, nullptr);
+    Hero(0).velocity.Set(0, 0);
+    Item* gem = Spawn(kItemGem, trap->cellX, trap->cellY);
+    EXPECT_EQ(trap->item, gem);
+    EXPECT_EQ(gem->sprite->parent, trap);
+    map->SetTrapsActive(true);
+    Ticks(10);
+    PutOnTile(0, trap->cellX, trap->cellY);
+    Ticks(3);
+    EXPECT_EQ(p1().gems, 0);
+    EXPECT_FALSE(gem->collectable);
+    map->SetTrapsActive(false);
+    Ticks(10);
+    EXPECT_EQ(p1().gems, 1);
+    EXPECT_EQ(trap->item, nullptr);
+}
+
+}  // namespace
