@@ -9,7 +9,10 @@
 #include "framework/text/font.h"
 #include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
+#include "game/data/lock_info_panel.h"
 #include "game/data/saved_data.h"
+#include "game/match/item_stack_slot.h"
+#include "game/match/item_types.h"
 
 namespace {
 bool globalsMade = false;
@@ -26,6 +29,8 @@ void InitGameGlobals() {
     player1Data->color.Set(255, 100, 100);
     player2Data->color.Set(132, 132, 220);
     showPlayerDeviceHook = &ShowPlayerDevice;
+    itemNameHook = &ItemTypeName;
+    itemIconHook = [](int itemId) -> std::unique_ptr<GDO> { return ItemStackSlot::New(itemId); };
     ReleaseInputHardware();
     for (int port = 0; port < kJoystickPorts; ++port) {
         RegisterInputHardware(std::make_unique<InputHardwareJoystick>(port));
@@ -42,6 +47,8 @@ void ReleaseGameGlobals() {
     ReleaseSaveData();
     ReleaseInputHardware();
     showPlayerDeviceHook = nullptr;
+    itemNameHook = nullptr;
+    itemIconHook = nullptr;
     player1Data.reset();
     player2Data.reset();
     playerStats.reset();
