@@ -131,6 +131,25 @@ void MatchFixture::Ticks(int count) {
     for (int i = 0; i < count; ++i) Tick();
 }
 
+void MatchFixture::Wander(int index) {
+    Character& c = Hero(index);
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+    auto blocked = [&] {
+        if (c.facing < 0) return true;
+        const int tx = maze->TileX(c.position.x), ty = maze->TileY(c.position.y);
+        return maze->WallLayer()->GetTile(tx + dx[c.facing], ty + dy[c.facing]) != -1;
+    };
+    auto sideways = [&c](int side) {
+        const bool vertical = c.facing == kDirectionUp || c.facing == kDirectionDown;
+        return vertical ? side : kDirectionUp + side;
+    };
+    wanderSeed_ = wanderSeed_ * 1664525u + 1013904223u;
+    const int side = static_cast<int>((wanderSeed_ >> 16) & 1u);
+    c.RequestDirection(sideways(side));
+    if (blocked()) c.RequestDirection(sideways(1 - side));
+    if (blocked()) c.RequestDirection(OppositeDirection(c.facing));
+}
+
 void MatchFixture::Render() {
     stage->Render();
 }

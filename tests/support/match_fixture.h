@@ -19,6 +19,7 @@
 #include "game/match/item_stack.h"
 #include "game/match/match_effects.h"
 #include "game/match/player_stage_data.h"
+#include "game/data/player_data.h"
 #include "game/maze/game_maze.h"
 #include "platform/headless/headless_backend.h"
 
@@ -61,6 +62,9 @@ class MatchFixture {
     // One match tick: the display tree and the cogs with 16 ms, then both markers.
     void Tick();
     void Ticks(int count);
+    // Steers a character like a restless player: at every crossing it may
+    // turn, and at a dead end it turns back. Call before each Tick.
+    void Wander(int index);
     // Draws the whole tree once through the main camera.
     void Render();
 
@@ -78,8 +82,7 @@ class MatchFixture {
     void ClearTile(int tx, int ty);
     // The first open interior tile, in a row-major walk from (fromX, fromY),
     // followed by `length` open tiles in the direction; (-1, -1) when none.
-    std::pair<int, int> FindOpenRun(int direction, int length, int fromX = 1,
-                                    int fromY = 1) const;
+    std::pair<int, int> FindOpenRun(int direction, int length, int fromX = 1, int fromY = 1) const;
 
     HeadlessBackend backend;
     MatchFixtureGame game;
@@ -91,6 +94,7 @@ class MatchFixture {
     std::unique_ptr<PlayerStageData> stageData[2];
 
   private:
+    unsigned wanderSeed_ = 12345;  // its own sequence: the game's draws stay untouched
     void Build(const Options& options);
     void Release();
 };

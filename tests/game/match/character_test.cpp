@@ -119,22 +119,29 @@ TEST_F(CharacterTest, MovesAtTheSpeedOfItsStateAndEffects) {
 }
 
 TEST_F(CharacterTest, TheMazeKeepsATurnOnlyNearTheTileCentre) {
-    StandFacing(kDirectionRight);
-    // Find an open way other than the current facing and its opposite.
-    int turn = -1;
-    for (int d : {kDirectionUp, kDirectionDown}) {
-        const int ny = tileY + (d == kDirectionUp ? -1 : 1);
-        if (maze->WallLayer()->GetTile(tileX, ny) == -1) turn = d;
+    // A crossing: open to the right and downward.
+    TileMap* walls = maze->WallLayer();
+    int x = 1, y = 1;
+    while (walls->GetTile(x, y) != -1 || walls->GetTile(x + 1, y) != -1 ||
+           walls->GetTile(x, y + 1) != -1) {
+        if (++x >= walls->columns - 1) {
+            x = 1;
+            ASSERT_LT(++y, walls->rows - 1);
+        }
     }
-    if (turn < 0) GTEST_SKIP() << "no crossing on this run";
-    const float cx = maze->TileCentreX(tileX);
+    PutOnTile(0, x, y);
+    hero().facing = kDirectionLeft;
+    hero().RequestDirection(kDirectionRight);
+    ASSERT_EQ(hero().facing, kDirectionRight);
+    const float cx = maze->TileCentreX(x);
     hero().position.x = cx + 4.0f;
-    hero().RequestDirection(turn);
+    hero().RequestDirection(kDirectionDown);
     EXPECT_EQ(hero().facing, kDirectionRight) << "4 pixels off is too far";
     hero().position.x = cx + 3.9f;
-    hero().RequestDirection(turn);
-    EXPECT_EQ(hero().facing, turn);
+    hero().RequestDirection(kDirectionDown);
+    EXPECT_EQ(hero().facing, kDirectionDown);
     EXPECT_FLOAT_EQ(hero().position.x, cx) << "snapped onto the new way";
+    EXPECT_FLOAT_EQ(hero().velocity.y, Character::kWalkSpeed);
 }
 
 TEST_F(CharacterTest, ARequestForTheCurrentFacingOffersNothing) {
