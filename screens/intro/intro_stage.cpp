@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kStudioAddress = "WWW.ZULSTUDIO.EXAMPLE";
+constexpr const char* kStudioAddress = "WWW.ZULWORKS.EXAMPLE";
 
 std::unique_ptr<Tween> NewTween(float from, float to, int ms, std::shared_ptr<EaseFunction> ease) {
     auto tween = std::make_unique<Tween>();
