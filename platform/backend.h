@@ -6,7 +6,7 @@
 //
 // What a backend must provide:
 //   clock    ElapsedMilliseconds (ms since start, wrapping); QuitProgram (ends
-//            the program or throws; never returns)
+//            the program once the current update tick is over; returns)
 //   screen   ScreenWidth, ScreenHeight (window pixels); ClearScreen
 //   drawing  FillRectangle, FillPolygon, DrawLineSegment, DrawImageFrame,
 //            DrawImageRegion, DrawImageRegionTransformed, with the state in
@@ -46,6 +46,7 @@ class Backend {
 
     // ---- what a backend provides ----
     virtual int ElapsedMilliseconds() = 0;
+    // Ends the program after the current update tick; returns to its caller.
     virtual void QuitProgram() = 0;
     virtual int ScreenWidth() = 0;
     virtual int ScreenHeight() = 0;

@@ -80,8 +80,9 @@ Application* RegisteredApplication();
 int ElapsedMilliseconds();
 void SetUpdateFrequency(int ticksPerSecond);
 void EnableVerticalSync();
-// Ends the program at once; nothing is saved.
-[[noreturn]] void QuitProgram();
+// Ends the program once the current update tick is over (the caller returns
+// normally and the rest of the tick runs); nothing is saved.
+void QuitProgram();
 
 // ---- screen and drawing state ------------------------------------------------
 

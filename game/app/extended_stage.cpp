@@ -10,6 +10,7 @@
 #include "framework/text/label_variants.h"
 #include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
+#include "screens/input_config/joystick_config_panel.h"
 
 namespace {
 
@@ -40,6 +41,10 @@ int ExtendedStage::Load() {
         pendingOverlay_->New();
         pendingOverlay_->position.Set(kOverlayX, kOverlayY);
         overlay = pendingOverlay_.get();
+
+        auto panel = std::make_unique<JoystickConfigPanel>();
+        panel->New();  // closed, listening for device changes
+        inputConfigPanel = overlay->AddChildAt(std::move(panel), -1, 0, 0);
 
         auto prompt = std::make_unique<BlinkingLabel>();
         prompt->New(pressStartFont, kPromptBlinkRate, 1.0f);

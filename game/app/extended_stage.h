@@ -13,7 +13,7 @@
 
 class BlinkingLabel;
 class GDO;
-class Panel;
+class JoystickConfigPanel;
 class ToastPopup;
 
 class ExtendedStage : public Stage {
@@ -27,7 +27,7 @@ class ExtendedStage : public Stage {
     // until loading ends, then by `windows` (drawn above the cameras).
     EmptyGDOContainer* overlay = nullptr;
     // Children of the overlay (non-owning), in drawing order.
-    Panel* inputConfigPanel = nullptr;
+    JoystickConfigPanel* inputConfigPanel = nullptr;
     BlinkingLabel* pressAnyKeyLabel = nullptr;
     ToastPopup* player1Toast = nullptr;
     ToastPopup* player2Toast = nullptr;

@@ -25,10 +25,8 @@ void EnableVerticalSync() {
     CurrentBackend().EnableVerticalSync();
 }
 
-[[noreturn]] void QuitProgram() {
+void QuitProgram() {
     CurrentBackend().QuitProgram();
-    std::fflush(stdout);
-    std::_Exit(0);
 }
 
 int ScreenWidth() {

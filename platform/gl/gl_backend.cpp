@@ -176,6 +176,7 @@ int GlBackend::Run(Application& app) {
             PollPads();
             app.OnUpdate();
             input_.ClearPresses();
+            if (impl_->stop) return 0;  // QuitProgram during the tick
         }
         BeginFrame();
         app.OnRender();
@@ -260,9 +261,9 @@ void GlBackend::EnableVerticalSync() {
 }
 
 void GlBackend::QuitProgram() {
-    std::fflush(stdout);
-    glfwTerminate();
-    std::_Exit(0);
+    // Run leaves its loop at the end of this tick and returns to main, which
+    // unwinds the game normally.
+    impl_->stop = true;
 }
 
 int GlBackend::ScreenWidth() {

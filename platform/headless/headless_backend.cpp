@@ -35,11 +35,13 @@ void HeadlessBackend::Create() {
 }
 
 void HeadlessBackend::Tick() {
+    if (quitRequested) return;
     if (Application* app = RegisteredApplication()) app->OnUpdate();
     input_.ClearPresses();
 }
 
 void HeadlessBackend::Frame() {
+    if (quitRequested) return;
     draw_.ResetForFrame();
     if (Application* app = RegisteredApplication()) app->OnRender();
 }
@@ -275,5 +277,4 @@ void HeadlessBackend::DebugLog(const std::string& text) {
 
 void HeadlessBackend::QuitProgram() {
     quitRequested = true;
-    throw HeadlessQuit{};
 }

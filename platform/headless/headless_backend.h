@@ -88,7 +88,8 @@ class HeadlessBackend : public Backend {
     std::string backupText;  // what KeepStateBackup kept last
     int backupCount = 0;
     std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
-    bool quitRequested = false;         // QuitProgram throws HeadlessQuit after setting it
+    // Set by QuitProgram; the program has then ended, so Tick, Frame and Step do nothing.
+    bool quitRequested = false;
 
     // SetDataFolder (from Backend) points the data folder elsewhere; the
     // default is the data folder of the build tree.
@@ -123,5 +124,3 @@ class HeadlessBackend : public Backend {
     std::unique_ptr<Impl> impl_;
 };
 
-// Thrown by QuitProgram under the headless backend, so tests can see the quit.
-struct HeadlessQuit {};

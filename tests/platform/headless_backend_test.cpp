@@ -282,9 +282,9 @@ TEST(HeadlessBatches, NewBatchOnTextureClipOrClearSolidsJoinAny) {
     ReleaseImage(b);
 }
 
-TEST(HeadlessMisc, QuitThrowsLogsAreKeptStateIsInMemory) {
+TEST(HeadlessMisc, QuitEndsTheRunLogsAreKeptStateIsInMemory) {
     auto backend = std::make_unique<HeadlessBackend>();
-    EXPECT_THROW(QuitProgram(), HeadlessQuit);
+    QuitProgram();  // returns; the program ends after the tick
     EXPECT_TRUE(backend->quitRequested);
     DebugLog("seed = -5");
     EXPECT_EQ(backend->logLines, (std::vector<std::string>{"seed = -5"}));
