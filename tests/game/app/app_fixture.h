@@ -11,6 +11,7 @@
 
 #include "framework/app/cog.h"
 #include "framework/app/events.h"
+#include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
 #include "game/app/extended_stage.h"
 #include "game/app/game_setup.h"
@@ -77,6 +78,7 @@ class AppTest : public ::testing::Test {
         virtualSize.Set(-1, -1);
         SetScreenRect(0, 0, 1280, 720);
         clippingOn = false;
+        usePackedImages = false;  // until OnCreate
         game = std::make_unique<TestQuarn>();
     }
     void TearDown() override {

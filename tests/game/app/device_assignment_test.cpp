@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/display/sprite.h"
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/label.h"
 #include "game/app/device_assignment.h"

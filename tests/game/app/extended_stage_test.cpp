@@ -2,7 +2,7 @@
 // stands the stage still, the prompt for player 2 and the toasts.
 #include <gtest/gtest.h>
 
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/label_variants.h"
 #include "game/app/device_assignment.h"
@@ -37,7 +37,7 @@ class ExtendedStageTest : public AppTest {
 };
 
 TEST_F(ExtendedStageTest, LoadBuildsTheOverlayFirstAndAddsItWhenTheStepsEnd) {
-    game->New();
+    Start();  // packed images on
     InitGameGlobals();
     ProbeExtendedStage stage;
     stage.New(5);
@@ -81,7 +81,7 @@ TEST_F(ExtendedStageTest, LoadBuildsTheOverlayFirstAndAddsItWhenTheStepsEnd) {
 }
 
 TEST_F(ExtendedStageTest, AStageFreedWhileLoadingTakesItsPanelListenerAlong) {
-    game->New();
+    Start();  // packed images on
     InitGameGlobals();
     const int entriesBefore = ListenerEntryCount();
     auto stage = std::make_unique<ProbeExtendedStage>();
@@ -105,7 +105,7 @@ TEST_F(ExtendedStageTest, AnOpenInputPanelStandsTheStageStill) {
     for (int i = 0; i < 5; ++i) backend.Step(16);
     EXPECT_EQ(title->cog->ticks, ticks);     // no cog ran
     EXPECT_GT(panel->scale.y, scaleBefore);  // but the overlay (the panel's stretch) did
-    OpenInputConfigPanel();                   // already shown: nothing
+    OpenInputConfigPanel();                  // already shown: nothing
     panel->Hide(true);
     backend.Step(16);
     backend.Step(16);

@@ -71,13 +71,19 @@ TEST_F(QuarnTest, StartUpAsksForTheIntroAndBuildsItAtTheFirstTick) {
     EXPECT_NE(pressStartFont, nullptr);
     EXPECT_NE(upheavalFont, nullptr);
 
-    // No class stands behind the id yet: nothing is built, the window stays clear.
-    if (!StageFactoryKnows(kStageIntro)) {
-        EXPECT_EQ(game->GetStage(), nullptr);
-        backend.ClearCalls();
-        for (int i = 0; i < 10; ++i) backend.Step(16);
-        for (const DrawCall& c : backend.Calls()) EXPECT_EQ(c.op, DrawOp::Clear);
-    }
+    // The intro runs its course and hands over to the title without a closing wipe.
+    ASSERT_TRUE(StageFactoryKnows(kStageIntro));
+    ASSERT_NE(game->GetStage(), nullptr);
+    bool wiped = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            wiped = wiped || game->transitionState == QUARN::kTransitionClosing;
+            return game->GetStageId() == kStageTitle;
+        },
+        3000));
+    EXPECT_FALSE(wiped);
+    EXPECT_EQ(game->built, (std::vector<int>{kStageIntro, kStageTitle}));
+    EXPECT_EQ(gameMode, kGameModeNone);
 }
 
 TEST_F(QuarnTest, IntroOpensWithoutAWipeAndTheTitleWithOne) {
