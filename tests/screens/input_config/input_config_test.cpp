@@ -183,15 +183,28 @@ TEST_F(InputConfigTest, EmptySlotShowsNone) {
 TEST_F(InputConfigTest, DefaultSettingsResetsBothPlayersWhenTheirKeysClash) {
     gameMode = kGameModeNone;
     ASSERT_TRUE(AssignDevice(2, kKeyboard));
-    // Player 2 took one of player 1's default keys; player 1's defaults still clash.
+    // Player 2 took one of player 1's default keys: player 1's defaults clash.
+    player1Data->inputMapping->SetButton(kActionUp, "L");
     player2Data->inputMapping->SetButton(kActionUp, "W");
-    ASSERT_TRUE(PlayerMappingsConflict());
     Open();
+    ASSERT_EQ(KeyShown(panel.player1Menu, kActionUp), "L");
+    ASSERT_EQ(KeyShown(panel.player2Menu, kActionUp), "W");
     panel.player1Menu->SelectIndex(JoystickConfigMenu::kDefaultsRow);
     Tick({kKeyEnter});
     EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "W");
     EXPECT_EQ(player2Data->inputMapping->GetKeyName(kActionUp), "UP");
+    EXPECT_FALSE(PlayerMappingsConflict());
+    // Each reset announces the device, and both menus show the new keys.
     EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
+    EXPECT_EQ(KeyShown(panel.player2Menu, kActionUp), "UP");
+
+    // Without a clash only the chosen player is reset.
+    player1Data->inputMapping->SetButton(kActionUp, "L");
+    player2Data->inputMapping->SetButton(kActionUp, "J");
+    panel.player2Menu->SelectIndex(JoystickConfigMenu::kDefaultsRow);
+    Tick({kKeyInsert});  // player 2's START
+    EXPECT_EQ(player2Data->inputMapping->GetKeyName(kActionUp), "UP");
+    EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "L");
 }
 
 TEST_F(InputConfigTest, ShowPlacesPlayerTwoOnlyWithADeviceOutsideSinglePlayer) {
