@@ -1,0 +1,169 @@
+#include "game/match/path_grid.h"
+
+#include "game/match/item_types.h"
+#include "game/maze/game_maze.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Steps of the directions 0 right, 1 left, 2 up, 3 down; anything else stays.
+void DirectionStep(int d, int& dx, int& dy) {
+    dx = d == 0 ? 1 : d == 1 ? -1 : 0;
+    dy = d == 2 ? -1 : d == 3 ? 1 : 0;
+}
+
+int ItemTypeOf(const Object* item) {
+    const auto* it = dynamic_cast<const Item*>(item);
+    return it ? it->type : 0;
+}
+
+}  // namespace
+
+void PathGrid::New(GameMaze* gameMaze) {
+    maze = gameMaze;
+    columns = maze ? maze->Columns() : 0;
+    rows = maze ? maze->Rows() : 0;
+    const auto n = static_cast<std::size_t>(columns * rows);
+    pathGrid.assign(n, ItemInfo{});
+    cellStack.assign(n, 0);
+    cellCount = 0;
+}
+
+inline void PathGrid::Relax(const ItemInfo& c, int index) {
+    ItemInfo& n = MutableNode(index);
+    if (n.blocked != kFree || n.origin == c.origin) return;
+    const float gain = static_cast<float>(n.value) + c.gain;
+    const int steps = c.steps + 1;
+    // Only a strictly better value per tile takes the node over.
+    if (!(Ratio(n) < gain / static_cast<float>(steps))) return;
+    n.steps = steps;
+    n.gain = gain;
+    n.origin = c.origin;
+    PushCell(index);
+}
+
+void PathGrid::Build(bool wallsBlock, bool trapsBlock) {
+    if (!maze || pathGrid.empty()) return;
+    const MazeTileMap* map = maze->GetMazeTileMap();
+    const std::vector<std::int32_t>& walls = map->wallLayer->tiles;
+    const std::vector<std::int32_t>& floor = map->floorLayer->tiles;
+    const std::size_t n = pathGrid.size();
+    const bool withItems = map->itemGrid.size() == n;
+    if (walls.size() != n || floor.size() != n) return;
+
+    for (int y = 0, i = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x, ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            const Object* item = withItems ? map->itemGrid[at] : nullptr;
+            const int value = item ? ItemValue(ItemTypeOf(item)) : 0;
+            ItemInfo& node = pathGrid[at];
+            node.x = x;
+            node.y = y;
+            node.value = value;
+            node.origin = i;
+            node.gain = static_cast<float>(value);
+            node.steps = 1;
+            node.blocked = kFree;
+            if (wallsBlock && walls[at] != -1) node.blocked = kWall;
+            if (trapsBlock && floor[at] == 2) node.blocked = kRaisedTrap;
+        }
+    }
+
+    // Sources in tile order; a source that an earlier flood took over spreads
+    // the ownership it now holds.
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        if (pathGrid[static_cast<std::size_t>(i)].value == 0) continue;
+        ClearCellStack();
+        PushCell(i);
+        while (cellCount > 0) {
+            const ItemInfo& c = Node(PopCell());
+            // Left, right, up, down: the same steps as RelaxNeighbour, inlined.
+            if (c.x - 1 > 0) Relax(c, IndexOf(c.x - 1, c.y));
+            if (c.x + 1 < columns - 1) Relax(c, IndexOf(c.x + 1, c.y));
+            if (c.y - 1 > 0) Relax(c, IndexOf(c.x, c.y - 1));
+            if (c.y + 1 < rows - 1) Relax(c, IndexOf(c.x, c.y + 1));
+        }
+    }
+}
+
+void PathGrid::RelaxNeighbour(const ItemInfo& c, int dx, int dy) {
+    const int nx = c.x + dx, ny = c.y + dy;
+    if (IsInterior(nx, ny)) Relax(c, IndexOf(nx, ny));
+}
+
+void PathGrid::PushCell(int index) {
+    if (cellCount >= static_cast<int>(cellStack.size())) FatalError("stack overflow");
+    cellStack[static_cast<std::size_t>(cellCount++)] = index;
+}
+
+int PathGrid::PopCell() {
+    if (cellCount <= 0) FatalError("stack underflow");
+    return cellStack[static_cast<std::size_t>(--cellCount)];
+}
+
+int PathGrid::NextStepDirection(int x, int y) const {
+    const ItemInfo* here = PathNodeAt(x, y);
+    if (!here) return -1;
+    // Left, right, up, down.
+    static constexpr int kOrder[4] = {1, 0, 2, 3};
+    for (int d : kOrder) {
+        int dx, dy;
+        DirectionStep(d, dx, dy);
+        const ItemInfo* next = PathNodeAt(x + dx, y + dy);
+        if (next && next->origin == here->origin && next->steps < here->steps) return d;
+    }
+    return -1;
+}
+
+const ItemInfo* PathGrid::PathNodeAt(int x, int y) const {
+    if (!IsInterior(x, y)) return nullptr;
+    const ItemInfo& node = NodeAt(x, y);
+    return node.blocked == kFree ? &node : nullptr;
+}
+
+float PathGrid::RatioAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(pathGrid.size())) return 0.0f;
+    return Ratio(Node(index));
+}
+
+float PathGrid::RatioAtTile(int x, int y) const {
+    return IsInterior(x, y) ? RatioAt(IndexOf(x, y)) : 0.0f;
+}
+
+int PathGrid::TwoStepTarget(int d, int x, int y) const {
+    if (!maze) return -1;
+    int dx, dy;
+    DirectionStep(d, dx, dy);
+    const int tx = x + 2 * dx, ty = y + 2 * dy;
+    if (!IsInterior(tx, ty)) return -1;
+    if (maze->IsCellFree(tx, ty) && !maze->IsCellFree(x + dx, y + dy)) return IndexOf(tx, ty);
+    return -1;
+}
+
+int PathGrid::ShovelDirection(int x, int y) const {
+    if (!IsInterior(x, y)) return -1;
+    const ItemInfo& base = NodeAt(x, y);
+    const int baseValue = Node(base.origin).value;
+    int best = -1;
+    float bestRatio = RatioAtTile(x, y);
+    // Direction 4 never has a target; the walk keeps it for the same result.
+    for (int d = 0; d <= 4; ++d) {
+        const int t = TwoStepTarget(d, x, y);
+        if (t == -1 || !(bestRatio < RatioAt(t))) continue;
+        const ItemInfo& target = Node(t);
+        bool pays;
+        if (target.origin == base.origin) {
+            // Worth a dig only when it cuts more than ten tiles off the way.
+            pays = target.steps < base.steps - 10;
+        } else {
+            const int targetValue = Node(target.origin).value;
+            pays =
+                targetValue > baseValue || (targetValue == baseValue && target.steps < base.steps);
+        }
+        if (pays) {
+            bestRatio = RatioAt(t);
+            best = d;
+        }
+    }
+    return best;
+}
