@@ -6,6 +6,7 @@
 #include "game/app/stage_ids.h"
 #include "screens/credits/credits_stage.h"
 #include "screens/intro/intro_stage.h"
+#include "screens/title/title_stage.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ std::unique_ptr<Stage> Build() {
 // QUARN::CreateStage before the builder runs.
 const std::array kRecipes = {
     StageRecipe{kStageIntro, Build<IntroStage>},
+    StageRecipe{kStageTitle, Build<TitleStage>},
     StageRecipe{kStageCredits, Build<CreditsStage>},
 };
 

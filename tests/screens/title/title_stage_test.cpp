@@ -1,0 +1,236 @@
+// The title driven with player 1's keys through the headless backend.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/input_config/joystick_config_panel.h"
+#include "screens/menu/multi_menu_option.h"
+#include "tests/screens/title/title_test_fixture.h"
+
+using namespace title_test;
+
+TEST_F(TitleTest, PromptUntilPlayerOneJoinsThenTheMenuSlidesInAtTheFirstEntry) {
+    GDO* prompt = Title()->GetRoot()->GetChildByName("PRESSANYKEY");
+    ASSERT_NE(prompt, nullptr);
+    Run(kSettleMs);
+    EXPECT_TRUE(prompt->enabled);
+    EXPECT_FALSE(Menu()->visible);
+
+    // The joining key (player 1's RIGHT) shows the menu but does not act on it.
+    Tap(kRight);
+    ASSERT_TRUE(player1Data->inputMapping);
+    EXPECT_TRUE(Menu()->visible);
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+    // Sliding in from the right, an empty second label leaving to the left.
+    EXPECT_GT(MenuChild("OPTION_LABEL1")->position.x, 0);
+    EXPECT_EQ(MenuLabel("OPTION_LABEL2")->GetText(), "");
+    EXPECT_FALSE(MenuChild("CURSOR1")->visible);
+    Run(kSettleMs);
+    EXPECT_FALSE(prompt->enabled);
+    EXPECT_FALSE(prompt->visible);
+    EXPECT_EQ(MenuChild("OPTION_LABEL1")->position.x, 0);
+    EXPECT_LE(MenuChild("OPTION_LABEL2")->position.x, -TitleStage::kSlideDistance + 0.01f);
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+    EXPECT_TRUE(MenuChild("CURSOR1")->visible);
+    EXPECT_TRUE(MenuChild("CURSOR2")->visible);
+    EXPECT_FALSE(MenuChild("CURSOR3")->visible);
+}
+
+TEST_F(TitleTest, LeftAndRightWalkTheEntriesAndWrap) {
+    Join();
+    TapAndSettle(kLeft);
+    EXPECT_EQ(Shown(), "EXIT");
+    TapAndSettle(kRight);
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+    const std::vector<std::string> order = {"2 PLAYERS", "CONTROLS", "CREDITS", "EXIT",
+                                            "SINGLE PLAYER"};
+    for (const std::string& text : order) {
+        TapAndSettle(kRight);
+        EXPECT_EQ(Shown(), text);
+    }
+    // Up and down on a plain entry change nothing.
+    TapAndSettle(kDown);
+    TapAndSettle(kUp);
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+}
+
+TEST_F(TitleTest, KeysDuringASlideAreNotRemembered) {
+    Join();
+    Tap(kRight);
+    EXPECT_EQ(Shown(), "2 PLAYERS");
+    Run(200);
+    Tap(kRight);
+    Tap(kLeft);
+    Run(kSettleMs);
+    EXPECT_EQ(Shown(), "2 PLAYERS");
+    // The old entry left on the other side.
+    EXPECT_EQ(MenuLabel("OPTION_LABEL2")->GetText(), "SINGLE PLAYER");
+    EXPECT_LT(MenuChild("OPTION_LABEL2")->position.x, 0);
+}
+
+TEST_F(TitleTest, UpAndDownStepThroughTheAlternativesOfAMultiChoiceEntry) {
+    Join();
+    GoTo("2 PLAYERS");
+    EXPECT_TRUE(MenuChild("CURSOR3")->visible);
+    EXPECT_TRUE(MenuChild("CURSOR4")->visible);
+    const float narrowArrowX = MenuChild("CURSOR2")->position.x;
+    for (const char* text : {"CAPTURE THE FLAG", "RACE FOR THE IDOL", "2 PLAYERS"}) {
+        Tap(kDown);
+        EXPECT_EQ(Shown(), text);
+    }
+    Tap(kUp);
+    EXPECT_EQ(Shown(), "RACE FOR THE IDOL");
+    Tap(kUp);
+    EXPECT_EQ(Shown(), "CAPTURE THE FLAG");
+    // The arrows follow the wider text without hiding.
+    EXPECT_GT(MenuChild("CURSOR2")->position.x, narrowArrowX);
+    EXPECT_TRUE(MenuChild("CURSOR3")->visible);
+    // Shown white like an available entry, and choosing it does nothing.
+    EXPECT_EQ(MenuLabel("OPTION_LABEL1")->tint.g, 255);
+    TapAndSettle(kAccept);
+    EXPECT_EQ(game->transitionState, QUARN::kTransitionNone);
+    EXPECT_FALSE(backend.quitRequested);
+
+    // Left while CAPTURE THE FLAG shows: back on 2 PLAYERS when it returns.
+    TapAndSettle(kLeft);
+    EXPECT_FALSE(MenuChild("CURSOR3")->visible);
+    TapAndSettle(kRight);
+    EXPECT_EQ(Shown(), "2 PLAYERS");
+}
+
+TEST_F(TitleTest, ALockedEntryIsGreyAndOpensItsLockPanelInTheOverlay) {
+    Join();
+    GoTo("CONTROLS");
+    Tap(kUp);
+    ASSERT_EQ(Shown(), "SCREEN ADJUST");
+    EXPECT_EQ(MenuLabel("OPTION_LABEL1")->tint.r, 96);
+    EXPECT_EQ(LockPanel(), nullptr);
+
+    Tap(kAccept);
+    Panel* lock = LockPanel();
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock, Title()->ShownOption()->GetLockPanel());
+    EXPECT_TRUE(lock->IsAnimating());
+    // A key while it still opens is ignored; the menu does not move either.
+    Tap(kCancel);
+    Tap(kRight);
+    Run(kSettleMs);
+    ASSERT_EQ(LockPanel(), lock);
+    EXPECT_TRUE(lock->IsShown());
+    EXPECT_EQ(Shown(), "SCREEN ADJUST");
+    EXPECT_TRUE(player1Data->inputMapping);
+
+    // The next close key closes it; once closed it leaves the overlay.
+    TapAndSettle(kStart);
+    EXPECT_EQ(LockPanel(), nullptr);
+    EXPECT_EQ(Shown(), "SCREEN ADJUST");
+    EXPECT_EQ(game->transitionState, QUARN::kTransitionNone);
+    // It can be opened again: its entry holds it once more.
+    TapAndSettle(kAccept);
+    EXPECT_EQ(LockPanel(), lock);
+    TapAndSettle(kCancel);
+    EXPECT_EQ(LockPanel(), nullptr);
+}
+
+TEST_F(TitleTest, TheStatisticsPanelOpensAndAnyCloseKeyClosesIt) {
+    Join();
+    GoTo("CONTROLS");
+    Tap(kDown);
+    ASSERT_EQ(Shown(), "PLAYER STATS");
+    for (int close : {kCancel, kAccept, kStart}) {
+        TapAndSettle(kAccept);
+        ASSERT_TRUE(Title()->statsPanel->IsShown());
+        // Arrows do nothing while it is open.
+        TapAndSettle(kRight);
+        EXPECT_EQ(Shown(), "PLAYER STATS");
+        TapAndSettle(close);
+        EXPECT_FALSE(Title()->statsPanel->IsShown()) << close;
+        EXPECT_TRUE(player1Data->inputMapping);
+    }
+}
+
+TEST_F(TitleTest, ControlsOpenTheInputConfigurationAndStopTheTitleEscapeIncluded) {
+    Join();
+    GoTo("CONTROLS");
+    TapAndSettle(kAccept);
+    ASSERT_TRUE(Title()->inputConfigPanel->IsShown());
+    Tap(kKeyEsc);
+    EXPECT_FALSE(backend.quitRequested);
+}
+
+TEST_F(TitleTest, EscapeEndsTheProgramOnThePromptAndInTheMenu) {
+    Tap(kKeyEsc);
+    EXPECT_TRUE(backend.quitRequested);
+    // The tick ended there: the Escape press did not make player 1 join.
+    EXPECT_FALSE(player1Data->inputMapping);
+}
+
+TEST_F(TitleTest, EscapeInTheMenuEndsTheProgramWithoutSaving) {
+    Join();
+    const int stores = backend.storeCount;
+    Tap(kKeyEsc);
+    EXPECT_TRUE(backend.quitRequested);
+    EXPECT_EQ(backend.storeCount, stores);
+}
+
+TEST_F(TitleTest, ExitEndsTheProgramWithoutSaving) {
+    Join();
+    TapAndSettle(kLeft);
+    ASSERT_EQ(Shown(), "EXIT");
+    const int stores = backend.storeCount;
+    Tap(kStart);
+    EXPECT_TRUE(backend.quitRequested);
+    EXPECT_EQ(backend.storeCount, stores);
+}
+
+struct EntryCase {
+    const char* entry;
+    int stage;
+    int mode;
+};
+
+class TitleEntryTest : public TitleTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(TitleEntryTest, AGameEntryAsksForItsStageThroughTheWipe) {
+    const EntryCase& c = GetParam();
+    Join();
+    GoTo(c.entry);
+    Tap(kAccept);
+    EXPECT_EQ(game->transitionState, QUARN::kTransitionClosing);
+    EXPECT_EQ(game->transitionTarget, c.stage);
+    EXPECT_EQ(gameMode, c.mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TitleEntryTest,
+    ::testing::Values(EntryCase{"SINGLE PLAYER", kStageCharSelectSingle, kGameModeNone},
+                      EntryCase{"2 PLAYERS", kStageCharSelectTwoPlayers, kGameModeTwoPlayers},
+                      EntryCase{"CREDITS", kStageCredits, kGameModeNone}));
+
+TEST_F(TitleTest, CancelDropsBothDevicesAndTheNextJoinStartsAtTheFirstEntry) {
+    Join();
+    GoTo("CREDITS");
+    player2Data->inputMapping = std::make_unique<InputMapping>();
+    Tap(kCancel);
+    EXPECT_FALSE(player1Data->inputMapping);
+    EXPECT_FALSE(player2Data->inputMapping);
+    Run(kSettleMs);
+    EXPECT_FALSE(Menu()->visible);
+    EXPECT_TRUE(Title()->GetRoot()->GetChildByName("PRESSANYKEY")->enabled);
+    Join();
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+    EXPECT_EQ(Title()->selectedOption, 0);
+}
+
+TEST_F(TitleTest, APlayerWhoStillHasADeviceSkipsThePrompt) {
+    Join();
+    // Back on a new title (as from the credits) with the device kept.
+    game->RequestStage(kStageTitle);
+    ASSERT_TRUE(RunUntilTitleRuns());
+    EXPECT_TRUE(player1Data->inputMapping);
+    backend.Step(kTickMs);
+    EXPECT_TRUE(Menu()->visible);
+    EXPECT_EQ(Shown(), "SINGLE PLAYER");
+    EXPECT_FALSE(Title()->GetRoot()->GetChildByName("PRESSANYKEY")->enabled);
+}
