@@ -1,6 +1,6 @@
 #include "framework/app/random.h"
 
-std::int32_t randomSeed = 1234;
+std::int32_t randomSeed = kStartRandomSeed;
 
 float RandomUnit() {
     // Unsigned arithmetic: the 32-bit wrap is defined behaviour.
@@ -19,4 +19,8 @@ void SetRandomSeed(std::int32_t seed) {
 
 std::int32_t RandomSeed() {
     return randomSeed;
+}
+
+void ResetRandomSeed() {
+    randomSeed = kStartRandomSeed;
 }

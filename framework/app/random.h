@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The seed; 1234 at start, set from the clock at every stage creation.
+constexpr std::int32_t kStartRandomSeed = 1234;
+// The seed; kStartRandomSeed at start, set from the clock at every stage creation.
 extern std::int32_t randomSeed;
 
 // Advances the seed and gives bits 8 to 31 of the new seed over 2^24: [0, 1).
@@ -13,4 +14,6 @@ float RandomUnit();
 float RandomBetween(float low, float high);
 
 void SetRandomSeed(std::int32_t seed);
+// Back to kStartRandomSeed.
+void ResetRandomSeed();
 std::int32_t RandomSeed();

@@ -9,6 +9,14 @@ Vector virtualSize(-1, -1);
 ScreenRect screenRect;
 bool clippingOn = false;
 
+void ResetScreen() {
+    screenOffset.Set(0, 0);
+    screenScale.Set(1, 1);
+    virtualSize.Set(-1, -1);
+    screenRect = {};
+    clippingOn = false;
+}
+
 void SetScreenRect(float x, float y, float width, float height) {
     screenRect = {x, y, width, height};
 }

@@ -30,3 +30,6 @@ void SetScreenRect(float x, float y, float width, float height);
 void SetClipping();
 // Clip to the whole window; clippingOn = false.
 void ClearClipping();
+// Every value above back to its start: no offset, scale 1, the window's own
+// size, an empty rectangle, clipping off. Sets no clip on the platform.
+void ResetScreen();

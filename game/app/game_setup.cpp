@@ -44,17 +44,8 @@ bool GameGlobalsMade() {
 }
 
 void ReleaseGameGlobals() {
-    ReleaseSaveData();
     ReleaseInputHardware();
-    showPlayerDeviceHook = nullptr;
-    itemNameHook = nullptr;
-    itemIconHook = nullptr;
-    player1Data.reset();
-    player2Data.reset();
-    playerStats.reset();
-    globalOptions.reset();
-    playerCounter = 0;
-    gameMode = kGameModeSingle;
+    ResetGameGlobals();
     FreeGlobalFonts();
     globalsMade = false;
 }

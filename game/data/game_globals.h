@@ -27,5 +27,9 @@ extern std::unique_ptr<PlayerData> player2Data;
 extern std::int32_t playerCounter;
 extern std::int32_t gameMode;
 
+// Drops the players, the options, the statistics, the saved document and the
+// device-badge and item hooks, and puts the player counter and the mode back to their start.
+void ResetGameGlobals();
+
 // Both players have a mapping and player 2's collides with player 1's.
 bool PlayerMappingsConflict();

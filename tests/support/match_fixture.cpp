@@ -8,6 +8,7 @@
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
 #include "game/maze/extended_maze.h"
+#include "tests/support/fresh_globals.h"
 
 void MatchFixtureStage::EmitDust(float x, float y) {
     ++dustCount;
@@ -34,13 +35,12 @@ PlayerData& MatchFixture::Data(int index) const {
 }
 
 void MatchFixture::Build(const Options& options) {
-    ClearAllListenersForTests();
+    FreshGameGlobals::Reset();
     usePackedImages = true;
     game.New();
 
     // Fresh game data: two players on the first two roster entries.
     InitCharProfiles();
-    playerCounter = 0;
     player1Data = std::make_unique<PlayerData>();
     player2Data = std::make_unique<PlayerData>();
     player1Data->character = GetCharProfile(0);
@@ -113,12 +113,7 @@ void MatchFixture::Release() {
     if (player1Data) player1Data->stageData = nullptr;
     if (player2Data) player2Data->stageData = nullptr;
     for (auto& data : stageData) data.reset();
-    player1Data.reset();
-    player2Data.reset();
-    playerStats.reset();
-    playerCounter = 0;
-    ClearAllListenersForTests();
-    ClearTextureRegistry();
+    FreshGameGlobals::Reset();
     usePackedImages = false;
 }
 

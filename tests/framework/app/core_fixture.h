@@ -11,6 +11,7 @@
 #include "framework/app/game.h"
 #include "framework/app/stage.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 // Records its load steps and updates.
 class ProbeStage : public Stage {
@@ -51,17 +52,10 @@ inline std::unique_ptr<ProbeStage> MakeProbeStage(int steps) {
 
 class CoreTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend{1280, 720};
-    void SetUp() override {
-        ClearAllListenersForTests();
-        // The screen geometry is module-wide: start every test from the bare window.
-        screenOffset.Set(0, 0);
-        screenScale.Set(1, 1);
-        virtualSize.Set(-1, -1);
-        SetScreenRect(0, 0, 1280, 720);
-        clippingOn = false;
-    }
-    void TearDown() override { ClearAllListenersForTests(); }
+    // The screen geometry is module-wide: start every test from the bare window.
+    void SetUp() override { SetScreenRect(0, 0, 1280, 720); }
 };
 
 // A game already running one probe stage (loaded, settling switched off).

@@ -6,6 +6,7 @@
 
 #include "framework/app/events.h"
 #include "framework/collision/basic_box_engine.h"
+#include "tests/support/fresh_globals.h"
 
 TEST(RectangleTest, OverlapPushAndDepth) {
     struct Case {
@@ -86,8 +87,8 @@ class Recorder : public EventListener {
 
 class BoxEngineTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     void SetUp() override {
-        ClearAllListenersForTests();
         engine.New("BASIC_BOX_ENGINE");
         player.New(0, 0, 32, 32, &pos);
         engine.AddMover(&player);

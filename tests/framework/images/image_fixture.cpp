@@ -9,6 +9,7 @@
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
+#include "tests/support/fresh_globals.h"
 #include "tools/common/png_encode.h"
 
 namespace fs = std::filesystem;
@@ -57,8 +58,7 @@ void ImagesTest::SetUp() {
 }
 
 void ImagesTest::TearDown() {
-    ClearTextureRegistry();
-    ClearAllListenersForTests();
+    FreshGlobals::Reset();
     usePackedImages = false;
     backend.reset();
     fs::remove_all(dataDir);

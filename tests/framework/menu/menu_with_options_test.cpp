@@ -11,6 +11,7 @@
 #include "framework/input/input_mapping.h"
 #include "framework/menu/menu_with_options.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -41,13 +42,13 @@ std::unique_ptr<GDO> Row(float w = 200, float h = 20) {
 
 class MenuTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     InputKeyboard keyboard{"KEYBOARD + MOUSE"};
     TestPlayer player;
     RecordingMenu menu;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         player.inputMapping = std::make_unique<InputMapping>(&keyboard);
         const char* keys[] = {"W", "S", "A", "D", "ENTER", "SPACE", "CTRL", "Q"};
         for (int slot = 0; slot < kActionCount; ++slot)

@@ -5,6 +5,7 @@
 #include "framework/text/label.h"
 #include "framework/text/retro_font.h"
 #include "tests/framework/text/text_fixture.h"
+#include "tests/support/fresh_globals.h"
 
 using namespace text_test;
 
@@ -12,16 +13,13 @@ namespace {
 
 class BakedFontsTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     void SetUp() override {
         backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/assets");
         LoadGlobalFonts();
         ASSERT_FALSE(pressStartFont->glyphs.empty()) << "fonts not baked";
         ASSERT_FALSE(upheavalFont->glyphs.empty()) << "fonts not baked";
-    }
-    void TearDown() override {
-        FreeGlobalFonts();
-        ClearTextureRegistry();
     }
 };
 

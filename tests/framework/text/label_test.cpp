@@ -208,7 +208,6 @@ class CountListener : public EventListener {
 };
 
 TEST_F(LabelTest, IncrementalLabelCountsAndFiresOnce) {
-    ClearAllListenersForTests();
     IncrementalIntLabel label;
     label.New(font.get(), 1.0f);
     CountListener listener;

@@ -15,11 +15,13 @@
 #include "framework/text/font.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
+#include "tests/support/fresh_globals.h"
 
 namespace text_test {
 
 class TextTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     std::filesystem::path folder;
 
@@ -31,11 +33,7 @@ class TextTest : public ::testing::Test {
         std::filesystem::create_directories(folder);
         backend.SetDataFolder(folder.string());
     }
-    void TearDown() override {
-        FreeGlobalFonts();
-        ClearTextureRegistry();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }

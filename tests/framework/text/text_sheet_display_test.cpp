@@ -12,6 +12,7 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/font.h"
 #include "platform/gl/gl_backend.h"
+#include "tests/support/fresh_globals.h"
 #include "tools/common/png_encode.h"
 #include "tools/textsheet/sheet.h"
 
@@ -43,8 +44,7 @@ class TextSheetDisplayTest : public ::testing::Test {
     }
     void TearDown() override {
         sheet.Free();
-        FreeGlobalFonts();
-        ClearTextureRegistry();
+        FreshGlobals::Reset();
         gl.reset();
     }
     Colour At(int x, int y) const {

@@ -12,6 +12,7 @@
 #include "framework/tween/tween_engine.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/framework/tween/event_log.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -37,11 +38,9 @@ class EndListener : public EventListener {
 
 class TweenEngineTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     void SetUp() override { engine.New("TWEEN_ENGINE"); }
-    void TearDown() override {
-        engine.Free();
-        ClearAllListenersForTests();
-    }
+    void TearDown() override { engine.Free(); }
 
     // A started linear tween from 0 to `to` over `duration`.
     std::unique_ptr<Tween> Linear(float to, int duration, bool loop = false, bool yoyo = false) {

@@ -10,6 +10,7 @@
 #include "framework/tween/elastic_eases.h"
 #include "framework/tween/tween.h"
 #include "tests/framework/tween/event_log.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using Ids = std::vector<int>;
 
 class TweenTest : public ::testing::Test {
   protected:
-    void TearDown() override { ClearAllListenersForTests(); }
+    FreshGlobals fresh;
 
     std::shared_ptr<EaseFunction> linear = std::make_shared<LinearEase>();
 };

@@ -8,6 +8,7 @@
 #include "framework/input/input_keyboard.h"
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -37,15 +38,10 @@ void ExpectStored(const PlayerData& player, const std::string& kind, const Keys&
 // Both players made as the game makes them, player 1 first.
 class PlayerDataTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     void SetUp() override {
-        playerCounter = 0;
         player1Data = std::make_unique<PlayerData>();
         player2Data = std::make_unique<PlayerData>();
-    }
-    void TearDown() override {
-        player1Data.reset();
-        player2Data.reset();
-        playerCounter = 0;
     }
 
     HeadlessBackend backend;

@@ -18,6 +18,7 @@
 #include "game/data/game_globals.h"
 #include "game/match/match_clock.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace hud_test {
 
@@ -36,18 +37,17 @@ class RecordingGame : public Game {
 
 class HudTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     RecordingGame game;
     ClockStage* clock = nullptr;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         usePackedImages = true;
         backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
         LoadGlobalFonts();
         ASSERT_FALSE(pressStartFont->glyphs.empty()) << "data folder not built";
         InitCharProfiles();
-        playerCounter = 0;
         player1Data = std::make_unique<PlayerData>();
         player2Data = std::make_unique<PlayerData>();
         player1Data->color.Set(255, 100, 100);
@@ -59,15 +59,11 @@ class HudTest : public ::testing::Test {
         clock = stage.get();
         game.stage = std::move(stage);
     }
+    // The players go while the devices of derived fixtures still exist.
     void TearDown() override {
         game.stage.reset();
-        player1Data.reset();
-        player2Data.reset();
-        globalOptions.reset();
-        FreeGlobalFonts();
-        ClearTextureRegistry();
+        FreshGameGlobals::Reset();
         usePackedImages = false;
-        ClearAllListenersForTests();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "framework/display/texture_registry.h"
 #include "game/maze/game_maze.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 inline std::shared_ptr<TileSet> PlainTiles(int w, int h, int tileW, int tileH, int spacing = 0) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w * h), 0xFF808080u);
@@ -21,7 +22,6 @@ inline std::shared_ptr<TileSet> PlainTiles(int w, int h, int tileW, int tileH, i
 class MazeFixture : public ::testing::Test {
   protected:
     explicit MazeFixture(int screenW = 1280, int screenH = 720) : backend(screenW, screenH) {
-        ClearAllListenersForTests();
         ProvideTrapPicture();
     }
     // The trap sprites look their picture up by name; freeing a trap frees it.
@@ -30,13 +30,10 @@ class MazeFixture : public ::testing::Test {
         trapTexture = Texture::New(pixels, 64, 48, "blocktrap", false, 1);
         trapTexture->path = "blocktrap.png";
     }
-    ~MazeFixture() override {
-        ClearAllListenersForTests();
-        ClearTextureRegistry();
-    }
     std::shared_ptr<TileSet> WallTiles() { return PlainTiles(512, 32, 32, 32); }
     std::shared_ptr<TileSet> FloorTiles() { return PlainTiles(100, 32, 32, 32, 1); }
 
+    FreshGlobals fresh;
     HeadlessBackend backend;
     TexturePtr trapTexture;
 };

@@ -16,6 +16,7 @@
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/credits/credits_stage.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -32,15 +33,14 @@ class RequestLog : public Game {
 
 class CreditsTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     RequestLog game;
     CreditsStage credits;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         game.New();
         RegisterInputHardware(std::make_unique<InputKeyboard>("KEYBOARD + MOUSE"));
-        playerCounter = 0;
         player1Data = std::make_unique<PlayerData>();
         player1Data->SetInputDevice(FindInputHardware("KEYBOARD + MOUSE"));
         credits.New();
@@ -48,9 +48,7 @@ class CreditsTest : public ::testing::Test {
     }
     void TearDown() override {
         credits.Free();
-        player1Data.reset();
-        playerCounter = 0;
-        ReleaseInputHardware();
+        FreshGameGlobals::Reset();
     }
     // One update with a tick length the credits must ignore.
     void Update() {

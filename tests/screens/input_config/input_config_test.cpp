@@ -19,6 +19,7 @@
 #include "screens/input_config/joystick_config_menu.h"
 #include "screens/input_config/joystick_config_panel.h"
 #include "screens/input_config/key_binding.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ const std::string kKeyboard = "KEYBOARD + MOUSE";
 // with its defaults.
 class InputConfigTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     JoystickConfigPanel panel;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         usePackedImages = true;
         backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
         InitGameGlobals();
@@ -45,9 +46,7 @@ class InputConfigTest : public ::testing::Test {
     void TearDown() override {
         panel.Free();
         ReleaseGameGlobals();
-        ClearTextureRegistry();
         usePackedImages = false;
-        ClearAllListenersForTests();
     }
 
     void Open() {

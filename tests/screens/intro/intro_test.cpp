@@ -13,6 +13,7 @@
 #include "game/app/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/intro/intro_stage.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ namespace {
 // factory, with the images and fonts of the built data folder.
 class IntroTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     QUARN game;
     IntroStage* intro = nullptr;
     int elapsed = 0;  // ms since the intro's first update
 
     void SetUp() override {
-        ClearAllListenersForTests();
         backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
         game.New();
         backend.Create();
@@ -39,9 +40,7 @@ class IntroTest : public ::testing::Test {
     void TearDown() override {
         game.ChangeStage(kNoStage);
         ReleaseGameGlobals();
-        ClearTextureRegistry();
         usePackedImages = false;
-        ClearAllListenersForTests();
     }
     bool Running() const {
         return game.GetStage() && game.loadProgress >= 100 && game.settleCount <= 0;

@@ -13,6 +13,7 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/font.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace widget_test {
 
@@ -77,6 +78,7 @@ inline int InkUnits(const std::string& text) {
 
 class BakedFontTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     void SetUp() override {
         // The data folder holds the pages in their packed form, as the game reads them.
@@ -90,11 +92,7 @@ class BakedFontTest : public ::testing::Test {
             ASSERT_TRUE(static_cast<bool>(font->pages.at(0)->GetImage())) << font->GetPath();
         }
     }
-    void TearDown() override {
-        FreeGlobalFonts();
-        ClearTextureRegistry();
-        usePackedImages = false;
-    }
+    void TearDown() override { usePackedImages = false; }
 };
 
 }  // namespace widget_test

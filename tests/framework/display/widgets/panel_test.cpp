@@ -3,9 +3,10 @@
 #include <memory>
 
 #include "framework/app/events.h"
-#include "framework/display/widgets/panel.h"
 #include "framework/display/rectangle_gdo.h"
+#include "framework/display/widgets/panel.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ class CountingBox : public RectangleGDO {
 
 class PanelTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     Panel panel;
     CountingBox* box = nullptr;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         auto content = std::make_unique<CountingBox>();
         content->New(120, 80, false);
         box = content.get();

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "framework/app/events.h"
-#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/display/rectangle_gdo.h"
+#include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/display/widgets/toast_popup.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
 #include "framework/tween/tween.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -42,13 +43,11 @@ std::unique_ptr<GDO> MakeProbe(bool* freed = nullptr) {
 
 class ToastTest : public ::testing::Test {
   protected:
+    FreshGlobals fresh;
     HeadlessBackend backend;
     ToastPopup toast;
 
-    void SetUp() override {
-        ClearAllListenersForTests();
-        toast.New("PLAYER 1");
-    }
+    void SetUp() override { toast.New("PLAYER 1"); }
     void TearDown() override { toast.Free(); }
     // 16 ms ticks while the toast is visible (bounded); returns the count.
     int TicksUntilHidden() {
