@@ -3,8 +3,8 @@
 //
 // Everything above this layer calls only the free functions declared here. They
 // forward to the one installed Backend (see backend.h): the GLFW + OpenGL one for
-// play, or the headless one that tests drive. No header outside platform/ may
-// include GLFW, GL or stb.
+// play, or the headless one that tests drive. No file outside platform/ may
+// include GLFW, GL, epoxy or stb (.ci/check_includes.sh).
 //
 // Conventions
 // - Texts are std::string; each char is one code unit (all game texts are ASCII).
