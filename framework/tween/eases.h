@@ -5,6 +5,8 @@
 // value b + c, as if the whole time had passed.
 #pragma once
 
+#include <numbers>
+
 #include "framework/app/interfaces.h"
 
 // A straight line from b to b + c.
@@ -39,4 +41,4 @@ class SineEaseInOut : public EaseFunction {
 };
 
 // Degrees to radians, the factor the curves use.
-inline constexpr float kDegreesToRadians = 0.017453292f;
+inline constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;

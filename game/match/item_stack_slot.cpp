@@ -1,6 +1,7 @@
 #include "game/match/item_stack_slot.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "framework/display/texture_registry.h"
@@ -18,7 +19,7 @@ const std::string& SequenceFor(int itemId) {
     return IsUsableItemType(itemId) ? kItems[itemId] : kNone;
 }
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 

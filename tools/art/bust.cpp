@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
+#include "tools/art/art_util.h"
 #include "tools/art/palette.h"
 
 namespace art {
@@ -10,16 +12,6 @@ namespace art {
 using namespace pal;
 
 namespace {
-
-// Deterministic scatter for stars and sparkles.
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
 
 void Eye(Canvas& c, float x, float y, float r, Mood mood, Rgba iris) {
     float w = std::max(2.0f, 0.2f * r), h = std::max(2.0f, 0.32f * r);
@@ -54,7 +46,7 @@ void Mouth(Canvas& c, float x, float y, float r, Mood mood) {
             std::vector<Pt> pts;
             float rx = w + 1.0f, ry = 0.22f * r + 1;
             for (int i = 0; i <= 8; ++i) {
-                float a = 3.14159265f * i / 8;
+                float a = std::numbers::pi_v<float> * i / 8;
                 pts.push_back({x + rx * std::cos(a), y + ry * std::sin(a)});
             }
             c.FillPolygon(pts, kRed3);
@@ -371,7 +363,7 @@ void DrawBackdrop(Canvas& c, const Look& l, bool gloomy) {
         case Who::kThief: {
             // Stars, a crescent moon and rooftops.
             for (std::uint32_t i = 0; i < 40; ++i) {
-                std::uint32_t v = Hash(i * 7919U + static_cast<std::uint32_t>(w));
+                std::uint32_t v = Scatter(i * 7919U + static_cast<std::uint32_t>(w));
                 c.Put(static_cast<int>(v % w), static_cast<int>((v >> 12) % (h / 2)),
                       WithAlpha(kWhite, 120 + static_cast<int>(v >> 28) * 8));
             }
@@ -379,7 +371,7 @@ void DrawBackdrop(Canvas& c, const Look& l, bool gloomy) {
             c.FillEllipse(w * 0.72f + 4, h * 0.16f - 2, 7, 7, l.backdropTop);
             int y0 = h * 3 / 4;
             for (int x = 0; x < w; x += 16) {
-                int top = y0 - static_cast<int>(Hash(x) % 18);
+                int top = y0 - static_cast<int>(Scatter(x) % 18);
                 c.FillRect(x, top, 16, h - top, Rgb(18, 14, 34));
                 c.FillRect(x + 5, top + 6, 2, 3, WithAlpha(kGold1, 180));
             }
@@ -390,7 +382,7 @@ void DrawBackdrop(Canvas& c, const Look& l, bool gloomy) {
         c.Desaturate(0.6f);
         c.Shade(0.6f);
         for (int i = 0; i < 60; ++i) {  // rain
-            std::uint32_t v = Hash(static_cast<std::uint32_t>(i) * 104729U);
+            std::uint32_t v = Scatter(static_cast<std::uint32_t>(i) * 104729U);
             int x = static_cast<int>(v % w), y = static_cast<int>((v >> 10) % h);
             c.Line(x, y, x - 2, y + 6, WithAlpha(kGrey1, 90));
         }

@@ -2,6 +2,7 @@
 // portrait divider and the winner's speech bubble.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/inventory.h"
@@ -13,7 +14,7 @@ using namespace pal;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // A treasure vault: rays from the middle, heaps of gold along the floor.
 Canvas ResultsBg() {

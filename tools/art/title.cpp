@@ -1,6 +1,7 @@
 // The title screen: background, emblem, word mark, glow, sparkles,
 // foreground band and the menu cursors.
 #include <cmath>
+#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/glyphs.h"
@@ -13,7 +14,7 @@ using namespace pal;
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Sunset over the sea, a treasure island on the horizon.
 Canvas TitleBg() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "tools/art/palette.h"
 
@@ -189,7 +190,7 @@ struct LegPose {
     float x, lift;
 };
 
-constexpr float kTwoPi = 6.2831853f;
+constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 
 LegPose LegAt(float phase) {
     if (phase < 0) return {0, 0};
