@@ -1,4 +1,11 @@
 // A named unit of per-tick work that belongs to a stage and can be stopped.
+//
+// Free runs exactly once per cog, and only one party calls it: the stage
+// frees the cogs on its stack when it is freed (each once, in stack order); a
+// cog taken off the stack (RemoveFromStage) is freed by whoever took it off,
+// if it holds anything, and never by the stage. Free need not be safe to call
+// twice. The stage owns every cog it was given and destroys them with itself;
+// a listening cog's entries go with it then at the latest.
 #pragma once
 
 #include <string>

@@ -10,11 +10,17 @@ struct ListenerEntry {
     EventListener* listener;
 };
 
+// Never destroyed: a listener that lives in static storage may be destroyed
+// after everything else and still looks its entries up.
 std::vector<ListenerEntry>& Entries() {
-    static std::vector<ListenerEntry> entries;
-    return entries;
+    static auto* entries = new std::vector<ListenerEntry>();
+    return *entries;
 }
 }  // namespace
+
+EventListener::~EventListener() {
+    RemoveListener(this);
+}
 
 void AddListener(EventListener* listener, Object* source, int eventId) {
     Entries().push_back({source, eventId, listener});

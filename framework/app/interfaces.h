@@ -30,9 +30,11 @@ class Resource {
 
 // Receives events from the global event list (see events.h). `data` may be
 // changed by the listener: later listeners and the firing code see the change.
+// A listener removes its entries in its Free; destroying it removes them too,
+// so an entry never outlives its listener.
 class EventListener {
   public:
-    virtual ~EventListener() = default;
+    virtual ~EventListener();
     virtual void OnEvent(Object* source, int eventId, Object* data) = 0;
 };
 

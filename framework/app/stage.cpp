@@ -73,23 +73,25 @@ void Stage::Render() {
 void Stage::Free() {
     if (freed_) return;
     freed_ = true;
+    // Every Free runs before anything is destroyed: a cog freed after the tree
+    // may still touch the display objects it knows.
+    DeferredRelease keepUntilDone;
     if (root) root->Free();
     for (std::size_t i = 0; i < windows.size(); ++i) {
         if (auto* resource = dynamic_cast<Resource*>(windows[i].get())) resource->Free();
     }
-    // Every owned cog is freed exactly once: those on the stack first, in stack
-    // order, then those that left it earlier (they may still hold listener
-    // entries). The stack is copied, as a cog's Free may change it.
+    // The cogs on the stack, in stack order, each once. A cog that left the
+    // stack (also during this walk, taken off by another cog's Free) belongs to
+    // whoever took it off; the stage only destroys it, with itself.
     const std::vector<Cog*> stacked = cogs;
     std::vector<Cog*> done;
-    done.reserve(ownedCogs_.size());
-    auto freeOnce = [&done](Cog* cog) {
-        if (!cog || std::find(done.begin(), done.end(), cog) != done.end()) return;
+    done.reserve(stacked.size());
+    for (Cog* cog : stacked) {
+        if (!cog || std::find(done.begin(), done.end(), cog) != done.end()) continue;
+        if (std::find(cogs.begin(), cogs.end(), cog) == cogs.end()) continue;
         done.push_back(cog);
         cog->Free();
-    };
-    for (Cog* cog : stacked) freeOnce(cog);
-    for (auto& owned : ownedCogs_) freeOnce(owned.get());
+    }
     cogs.clear();
 }
 

@@ -20,7 +20,8 @@ class Stage : public Object, public Resource {
     std::vector<std::unique_ptr<GDOBase>> windows;
     std::unique_ptr<EmptyGDOContainer> root;
     // The update order; not owning (see AddCog). A cog that leaves it stays
-    // owned by the stage until the stage is destroyed.
+    // owned by the stage until the stage is destroyed, but is no longer freed
+    // by it (see cog.h).
     std::vector<Cog*> cogs;
     Window* mainWindow = nullptr;
 
@@ -45,7 +46,9 @@ class Stage : public Object, public Resource {
 
     // Draws the root through every visible window, then overlays.
     void Render();
-    // Frees the tree, the windows and every cog, and empties `cogs`.
+    // Frees the tree, the windows and every cog on the stack (each once), and
+    // empties `cogs`. Nothing is destroyed before the last Free has returned;
+    // the objects go with the stage.
     void Free() override;
 
     // Takes ownership and appends to `cogs`. Returns the cog.

@@ -147,7 +147,39 @@ void GDO::Free() {
     for (int i = 0; i < count && i < ChildCount(); ++i) {
         if (children[i]) children[i]->Free();
     }
+    if (DeferredRelease::Active()) {
+        for (auto& child : children) DeferredRelease::Keep(std::move(child));
+    }
     children.clear();
+}
+
+namespace {
+int releaseDepth = 0;
+std::vector<std::unique_ptr<GDO>>& KeptObjects() {
+    static std::vector<std::unique_ptr<GDO>> kept;
+    return kept;
+}
+}  // namespace
+
+DeferredRelease::DeferredRelease() {
+    ++releaseDepth;
+}
+
+DeferredRelease::~DeferredRelease() {
+    if (--releaseDepth > 0) return;
+    // Taken out first: a destructor must not find the list half destroyed.
+    std::vector<std::unique_ptr<GDO>> doomed = std::move(KeptObjects());
+    KeptObjects().clear();
+    doomed.clear();
+}
+
+bool DeferredRelease::Active() {
+    return releaseDepth > 0;
+}
+
+void DeferredRelease::Keep(std::unique_ptr<GDO> object) {
+    if (!object) return;
+    if (releaseDepth > 0) KeptObjects().push_back(std::move(object));
 }
 
 bool GDO::SetFloatProperty(const std::string& propertyName, float value) {

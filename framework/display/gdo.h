@@ -3,6 +3,12 @@
 // A GDO owns its children; `parent` is a non-owning back reference. Children
 // are walked by position with the count taken when the walk begins, so a child
 // may move or remove itself (or a sibling) during Update without harm.
+//
+// Freeing and destroying are two steps: Free releases what an object holds
+// (its listener entries, its textures) and empties its child list; the objects
+// themselves are destroyed when the last owner lets go. A destroyed listener
+// takes its event entries with it (see EventListener), so an object dropped
+// without Free leaves nothing behind that points at it.
 #pragma once
 
 #include <memory>
@@ -50,9 +56,9 @@ class GDO : public GDOBase, public Resource {
     GDO* AddChildAt(GDO* child, int index, float x, float y);
 
     // Leaves the parent; the caller receives the object (null without a parent).
-    std::unique_ptr<GDO> Detach();
+    [[nodiscard]] std::unique_ptr<GDO> Detach();
     // The child leaves the list and is handed to the caller (null out of range).
-    std::unique_ptr<GDO> RemoveChildAt(int index);
+    [[nodiscard]] std::unique_ptr<GDO> RemoveChildAt(int index);
     void SwapChildren(int a, int b);
 
     GDO* GetChild(int index) const;
@@ -65,9 +71,27 @@ class GDO : public GDOBase, public Resource {
     void Update(int ms) override;
     // Draws the subtree under this object's transform, tint and alpha.
     virtual void Render();
-    // Frees every child (in order), then empties the list.
+    // Frees every child (in order), then empties the list. Inside a
+    // DeferredRelease scope the children outlive the list until the scope ends.
     void Free() override;
 
     // "alpha", "tint.r", "tint.g", "tint.b", then the base properties.
     bool SetFloatProperty(const std::string& propertyName, float value) override;
+};
+
+// While one of these is alive, GDO::Free hands the children it lets go of to
+// it instead of destroying them; they are destroyed when the outermost scope
+// ends. A stage opens one around its Free, so that a cog freed after the
+// display tree can still reach the display objects it knows.
+class DeferredRelease {
+  public:
+    DeferredRelease();
+    ~DeferredRelease();
+    DeferredRelease(const DeferredRelease&) = delete;
+    DeferredRelease& operator=(const DeferredRelease&) = delete;
+
+    static bool Active();
+    // Keeps the object until the outermost scope ends (destroys it at once
+    // when no scope is open).
+    static void Keep(std::unique_ptr<GDO> object);
 };

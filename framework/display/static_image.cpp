@@ -1,6 +1,7 @@
 #include "framework/display/static_image.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::unique_ptr<StaticImage> StaticImage::New(TexturePtr texture) {
     auto image = std::make_unique<StaticImage>();
@@ -34,7 +35,9 @@ void StaticImage::Draw() {
 
 bool StaticImage::SetFloatProperty(const std::string& propertyName, float value) {
     if (propertyName == "textureframe") {
-        // Truncated toward zero; values far outside int range land on an end.
+        // Truncated toward zero; values far outside int range land on an end,
+        // and a NaN (a tween over a zero range) leaves the frame as it is.
+        if (std::isnan(value)) return true;
         const float clamped = std::clamp(value, -1.0e9f, 1.0e9f);
         SetFrame(static_cast<int>(clamped));
         return true;

@@ -41,9 +41,11 @@ GDO* MenuWithOptions::ReplaceFirstOption(std::unique_ptr<GDO> option) {
     GDO* added = AddChild(std::move(option), at);
     added->position = old->position;
     options[0] = added;
-    // The cursor must not keep gliding towards a freed option.
+    // The cursor must not keep gliding towards a destroyed option.
     if (cursor && cursor->target == old) cursor->target = added;
-    if (removed) removed->Free();
+    // The old row is detached, not freed: its textures may be shared with
+    // other holders. It is destroyed here, which takes its listener entries.
+    removed.reset();
     return added;
 }
 

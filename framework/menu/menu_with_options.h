@@ -27,7 +27,8 @@ class MenuWithOptions : public RectangleGDO {
     // Moves an object that stands in another tree to this menu as its last option.
     GDO* AddOption(GDO* option, float x, float y);
     // The new option takes the first option's index, position and place among
-    // the children; the old one is freed. Without options it becomes the first.
+    // the children; the old one is detached and destroyed without Free (its
+    // textures may be shared). Without options it becomes the first.
     GDO* ReplaceFirstOption(std::unique_ptr<GDO> option);
 
     // Wraps the index into the options (negative from the end) and glides the

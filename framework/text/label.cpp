@@ -210,13 +210,18 @@ void Label::Draw() {
         bottom += (i + 1 < count) ? lineH * lineSpacing : lineH;
         if (boxSize.y > 0 && bottom > boxSize.y) break;
         const float y = i * lineH * lineSpacing - top;
+        // A line added after the last layout has no stored width yet.
+        const float lineW = i < lineWidths.size()
+                                ? static_cast<float>(lineWidths[i])
+                                : static_cast<float>(TruncateToInt(font->GetTextWidth(lines[i]) *
+                                                                   effectiveScale.x));
         float x;
         if (hAlign == -1)
             x = -halfW;
         else if (hAlign == 1)
-            x = halfW - lineWidths[i];
+            x = halfW - lineW;
         else
-            x = -lineWidths[i] * 0.5f;
+            x = -lineW * 0.5f;
         font->DrawText(lines[i], TruncateToInt(x), TruncateToInt(y), false, effectiveScale.x,
                        effectiveScale.y);
     }

@@ -12,7 +12,6 @@
 
 class Label : public GDO {
   public:
-    Font* font = nullptr;  // not owned: fonts outlive the labels drawn with them
     std::vector<std::string> lines;
     std::vector<int> lineWidths;
     Vector boxSize;  // 0 in a component: unbounded that way
@@ -54,5 +53,8 @@ class Label : public GDO {
     void UpdateLayout();
 
   private:
+    // Not owned: fonts outlive the labels drawn with them. Set only through
+    // New and SetFont, which lay the text out again.
+    Font* font = nullptr;
     void WrapLines();
 };

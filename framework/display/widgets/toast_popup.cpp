@@ -14,10 +14,6 @@ constexpr float kBottomEdgeY = 180;
 constexpr int kHoldMs = 4000;
 }  // namespace
 
-ToastPopup::~ToastPopup() {
-    RemoveListener(this);
-}
-
 ToastPopup* ToastPopup::New(const std::string& title) {
     RectangleGDO::New(200, 48, false);
     tint.Set(64, 64, 64);
@@ -40,10 +36,11 @@ ToastPopup* ToastPopup::New(const std::string& title) {
 }
 
 void ToastPopup::DropContent() {
+    // Detached, not freed: the old content may draw with textures that other
+    // holders still show. Destroying it takes its listener entries along.
     std::unique_ptr<GDO> old = std::move(storedContent);
     if (content && content->parent == this) old = content->Detach();
     content = nullptr;
-    if (old) old->Free();
 }
 
 void ToastPopup::ShowContent(std::unique_ptr<GDO> newContent) {
@@ -80,11 +77,10 @@ void ToastPopup::OnEvent(Object* source, int eventId, Object* data) {
 }
 
 void ToastPopup::Free() {
+    // The children only: a content taken off after the slide-out is no longer
+    // part of the tree and is destroyed with the toast.
     GDO::Free();
     titleLabel = nullptr;
-    // GDO::Free released the content when it was still a child.
-    if (storedContent) storedContent->Free();
-    storedContent.reset();
-    content = nullptr;
+    if (content && content != storedContent.get()) content = nullptr;
     RemoveListener(this);
 }

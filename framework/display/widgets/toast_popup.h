@@ -21,12 +21,11 @@ class ToastPopup : public RectangleGDO, public EventListener {
     Label* titleLabel = nullptr;  // a child
     int holdTime = 0;             // ms left to stay in place
 
-    ~ToastPopup() override;
-
     // Hidden until ShowContent.
     ToastPopup* New(const std::string& title);
     // Replaces the content and slides in again from below, whatever the phase.
-    // A null content drops the old one and slides an empty box.
+    // The old content is detached and destroyed, never freed (its textures may
+    // be shared). A null content drops the old one and slides an empty box.
     void ShowContent(std::unique_ptr<GDO> newContent);
     void SetActive(bool flag);
 

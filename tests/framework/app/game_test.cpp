@@ -150,10 +150,11 @@ class ListeningRect : public RectangleGDO, public EventListener {
     }
 };
 
-class CountingCog : public Cog {
+class CountingCog : public Cog, public EventListener {
   public:
     int* frees;
     explicit CountingCog(int* f) : frees(f) {}
+    void OnEvent(Object*, int, Object*) override {}
     void Free() override { ++*frees; }
 };
 
@@ -168,19 +169,21 @@ TEST_F(GameTest, ChangeStageFreesTheOldStage) {
             s->AddCog(std::make_unique<CountingCog>(&cogFrees))->New("A");
             auto* gone = s->AddCog(std::make_unique<CountingCog>(&cogFrees));
             gone->New("B");
-            s->cogs.pop_back();  // left the stack earlier: still released once
+            s->cogs.pop_back();  // left the stack earlier: not the stage's to free
+            AddListener(gone, nullptr, kAnyEventId);
         }
         return s;
     };
     game.ChangeStage(1);
-    EXPECT_EQ(ListenerEntryCount(), 1);
+    EXPECT_EQ(ListenerEntryCount(), 2);
     game.ChangeStage(2);
     EXPECT_EQ(treeFrees, 1);
-    EXPECT_EQ(cogFrees, 2);
-    EXPECT_EQ(ListenerEntryCount(), 0);
+    EXPECT_EQ(cogFrees, 1);
+    EXPECT_EQ(ListenerEntryCount(), 1);  // the cog that left, until it is destroyed
     EXPECT_EQ(game.stageSeenDuringCreate, nullptr);
     EXPECT_EQ(game.GetStageId(), 2);
     backend.Step(16);  // the retired stage is released here
+    EXPECT_EQ(ListenerEntryCount(), 0);
 }
 
 TEST_F(CoreTest, DestroyingTheGameFreesItsStage) {

@@ -1,4 +1,5 @@
 // The stage's load steps, update walk, drawing through windows and release.
+#include <functional>
 #include <string>
 
 #include "framework/app/timer.h"
@@ -105,26 +106,88 @@ TEST_F(CogWalkTest, ATimerFiringMidStackLeavesInThatPass) {
     EXPECT_EQ(timer->fireCount, 1);
 }
 
-TEST_F(CogWalkTest, FreeReachesEveryCogOnceWhateverTheirFreeDoes) {
-    // Leaves the stack while being freed, as a timer that stops itself might.
-    class LeavingCog : public Cog {
-      public:
-        int frees = 0;
-        void Free() override {
-            ++frees;
-            RemoveFromStage();
-        }
+// Counts its Free calls; runs a step of the case's own while being freed.
+class CountingCog : public Cog {
+  public:
+    int frees = 0;
+    std::function<void()> onFree;
+    void Free() override {
+        ++frees;
+        if (onFree) onFree();
+    }
+};
+
+TEST_F(CogWalkTest, TheStageFreesEachCogOnItsStackExactlyOnce) {
+    // What happens to the subject cog before or while the stage is freed, and
+    // how often its Free runs in all.
+    const struct {
+        const char* what;
+        std::function<void(Stage&, CountingCog& subject, CountingCog& other)> arrange;
+        int frees;
+    } cases[] = {
+        {"on the stack", [](Stage&, CountingCog&, CountingCog&) {}, 1},
+        {"on the stack twice",
+         [](Stage& s, CountingCog& subject, CountingCog&) { s.PushCog(&subject); }, 1},
+        {"leaving the stack in its own Free",
+         [](Stage&, CountingCog& subject, CountingCog&) {
+             subject.onFree = [&subject] { subject.RemoveFromStage(); };
+         },
+         1},
+        {"taken off earlier and left alone",
+         [](Stage&, CountingCog& subject, CountingCog&) { subject.RemoveFromStage(); }, 0},
+        {"taken off and freed by its owner",
+         [](Stage&, CountingCog& subject, CountingCog&) {
+             subject.RemoveFromStage();
+             subject.Free();
+         },
+         1},
+        {"taken off and freed by an earlier cog's Free",
+         [](Stage&, CountingCog& subject, CountingCog& other) {
+             other.onFree = [&subject] {
+                 subject.RemoveFromStage();
+                 subject.Free();
+             };
+         },
+         1},
     };
-    auto* first = stage->AddCog(std::make_unique<LeavingCog>());
-    auto* second = stage->AddCog(std::make_unique<LeavingCog>());
-    auto* gone = stage->AddCog(std::make_unique<LeavingCog>());
-    gone->RemoveFromStage();
-    stage->PushCog(first);  // on the stack twice
+    for (const auto& c : cases) {
+        game.RequestStage(1);
+        backend.Step(16);  // a fresh stage
+        auto* other = stage->AddCog(std::make_unique<CountingCog>());
+        auto* subject = stage->AddCog(std::make_unique<CountingCog>());
+        c.arrange(*stage, *subject, *other);
+        stage->Free();
+        EXPECT_EQ(subject->frees, c.frees) << c.what;
+        EXPECT_EQ(other->frees, 1) << c.what;
+        EXPECT_TRUE(stage->cogs.empty()) << c.what;
+    }
+}
+
+TEST_F(CogWalkTest, EveryFreeRunsBeforeAnythingIsDestroyed) {
+    // Knows when it is destroyed.
+    class Watched : public GDO {
+      public:
+        bool* gone = nullptr;
+        ~Watched() override { *gone = true; }
+    };
+    bool gone = false, goneWhenCogFreed = true;
+    auto* deep = stage->GetRoot()
+                     ->AddChild(std::make_unique<GDO>())
+                     ->New()
+                     ->AddChild(std::make_unique<Watched>());
+    deep->New();
+    deep->gone = &gone;
+    auto* cog = stage->AddCog(std::make_unique<CountingCog>());
+    // A cog freed after the tree reads the display object it knows, as the
+    // item manager and the maze logic do.
+    cog->onFree = [&] {
+        goneWhenCogFreed = gone;
+        deep->name = "read after the tree was freed";
+    };
     stage->Free();
-    EXPECT_EQ(first->frees, 1);
-    EXPECT_EQ(second->frees, 1);
-    EXPECT_EQ(gone->frees, 1);
-    EXPECT_TRUE(stage->cogs.empty());
+    EXPECT_FALSE(goneWhenCogFreed);
+    EXPECT_TRUE(gone);  // but nothing outlives the stage's Free
+    EXPECT_EQ(stage->GetRoot()->ChildCount(), 0);
 }
 
 TEST_F(CogWalkTest, FindCogReturnsTheEarliest) {

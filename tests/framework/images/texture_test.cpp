@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -132,8 +133,9 @@ TEST_F(StaticImageTest, TextureFrameTruncatesAndClamps) {
     auto image = StaticImage::New(Texture::New("frames.png", 4));
     EXPECT_EQ(image->Width(), 2.0f);
     EXPECT_EQ(image->Height(), 3.0f);
-    const std::pair<float, int> cases[] = {{2.9f, 2},  {-1.0f, 0}, {99.0f, 3},
-                                           {-0.5f, 0}, {1e30f, 3}, {3.0f, 3}};
+    // In turn: a NaN (a tween over an empty range) keeps the frame before it.
+    const std::pair<float, int> cases[] = {{2.9f, 2},  {-1.0f, 0}, {99.0f, 3}, {-0.5f, 0},
+                                           {1e30f, 3}, {3.0f, 3},  {NAN, 3}};
     for (auto [value, frame] : cases) {
         EXPECT_TRUE(image->SetFloatProperty("textureframe", value));
         EXPECT_EQ(image->frame, frame) << value;

@@ -171,6 +171,22 @@ TEST_F(LabelTest, AlignmentPlacesTheBlockInTheBox) {
     }
 }
 
+TEST_F(LabelTest, ALineWithoutAStoredWidthIsMeasuredWhenDrawn) {
+    // A line appended after the layout has no stored width: drawing must not
+    // read past the widths.
+    Label label;
+    label.New(font.get(), 1.0f);
+    label.SetText("AB");
+    label.hAlign = 1;
+    label.SetBoxSize(100, 0);
+    label.lines.push_back("ABCD");
+    backend.ClearCalls();
+    label.Draw();
+    std::vector<DrawCall> draws = GlyphDraws(backend);
+    ASSERT_EQ(draws.size(), 6u);
+    EXPECT_FLOAT_EQ(draws[2].args[0], 50 - 32);  // right-aligned by its measured width
+}
+
 TEST_F(LabelTest, ShadowDrawsAnOffsetCopyInItsColourFirst) {
     LabelWithShadow label;
     label.New(font.get(), 1.0f);

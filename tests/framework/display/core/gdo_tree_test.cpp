@@ -1,4 +1,5 @@
 // Children, lookups, moves and the update walk of display objects.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -90,6 +91,39 @@ TEST(GdoTreeTest, RefusesMovesThatNothingWouldOwn) {
     EXPECT_EQ(leaf->parent, mid);
 }
 
+// A display object that listens to every event and counts what reaches it.
+class ListeningChild : public GDO, public EventListener {
+  public:
+    int* heard = nullptr;
+    void OnEvent(Object*, int, Object*) override { ++*heard; }
+};
+
+TEST(GdoTreeTest, AnObjectDroppedWithoutFreeTakesItsListenerEntries) {
+    ClearAllListenersForTests();
+    const struct {
+        const char* how;
+        std::function<void(GDO& parent, GDO* child)> drop;
+    } cases[] = {
+        {"detached", [](GDO&, GDO* child) { std::unique_ptr<GDO> gone = child->Detach(); }},
+        {"removed", [](GDO& parent, GDO*) { std::unique_ptr<GDO> gone = parent.RemoveChildAt(0); }},
+        {"with its parent", [](GDO& parent, GDO*) { parent.children.clear(); }},
+    };
+    for (const auto& c : cases) {
+        int heard = 0;
+        GDO parent;
+        parent.New();
+        auto* child = parent.AddChild(std::make_unique<ListeningChild>());
+        child->New();
+        child->heard = &heard;
+        AddListener(child, nullptr, kAnyEventId);
+        AddListener(child, &parent, 5);
+        c.drop(parent, child);
+        EXPECT_EQ(ListenerEntryCount(), 0) << c.how;
+        FireEvent(&parent, 5, nullptr);  // would reach freed memory
+        EXPECT_EQ(heard, 0) << c.how;
+    }
+}
+
 TEST(GdoTreeTest, DetachAndRemoveHandTheObjectBack) {
     GDO parent;
     FillABC(parent);
@@ -125,7 +159,8 @@ class Walker : public GDO {
         if (dropNext) {
             dropNext = false;
             GDO* p = parent;
-            p->RemoveChildAt(p->IndexOfChild(this) + 1);  // destroyed at once
+            std::unique_ptr<GDO> dropped = p->RemoveChildAt(p->IndexOfChild(this) + 1);
+            dropped.reset();  // destroyed at once
         }
         GDO::Update(ms);
     }

@@ -69,7 +69,7 @@ TEST_F(BakedFontWidgetsTest, ToastTitleIsDrawnWholeInsideTheRestingBox) {
         // Left-aligned: the first glyph starts at the box's left edge.
         EXPECT_NEAR(glyphs.front().left, titleBox.left, 2.0f);
         toast->Free();
-        overlay.RemoveChildAt(overlay.IndexOfChild(toast));
+        std::unique_ptr<GDO> removed = overlay.RemoveChildAt(overlay.IndexOfChild(toast));
     }
 }
 

@@ -22,11 +22,15 @@ class EventLog : public EventListener {
     void OnEvent(Object* source, int eventId, Object* data) override { ids.push_back(eventId); }
 };
 
-// A content that notices being updated and freed.
+// A content that notices being updated, freed and destroyed.
 class Probe : public RectangleGDO {
   public:
     bool* freed = nullptr;
+    bool* destroyed = nullptr;
     int updates = 0;
+    ~Probe() override {
+        if (destroyed) *destroyed = true;
+    }
     void Update(int ms) override { ++updates; }
     void Free() override {
         if (freed) *freed = true;
@@ -34,10 +38,11 @@ class Probe : public RectangleGDO {
     }
 };
 
-std::unique_ptr<GDO> MakeProbe(bool* freed = nullptr) {
+std::unique_ptr<GDO> MakeProbe(bool* freed = nullptr, bool* destroyed = nullptr) {
     auto p = std::make_unique<Probe>();
     p->New(32, 32, false);
     p->freed = freed;
+    p->destroyed = destroyed;
     return p;
 }
 
@@ -123,13 +128,15 @@ TEST_F(ToastTest, SlidesInHoldsFourSecondsAndSlidesOut) {
 }
 
 TEST_F(ToastTest, ShowingAgainWhileHoldingReplacesTheContentAndSlidesInAgain) {
-    bool firstFreed = false;
-    toast.ShowContent(MakeProbe(&firstFreed));
+    bool firstFreed = false, firstGone = false;
+    toast.ShowContent(MakeProbe(&firstFreed, &firstGone));
     for (int i = 0; i < 40; ++i) toast.Update(16);
     ASSERT_GT(toast.holdTime, 0);
 
     toast.ShowContent(MakeProbe());
-    EXPECT_TRUE(firstFreed);
+    // Detached and dropped, never freed: its textures may be shared.
+    EXPECT_FALSE(firstFreed);
+    EXPECT_TRUE(firstGone);
     EXPECT_EQ(toast.ChildCount(), 2);  // the title and the new content
     EXPECT_EQ(toast.content->parent, &toast);
     EXPECT_TRUE(toast.tween.IsRunning());
@@ -139,12 +146,13 @@ TEST_F(ToastTest, ShowingAgainWhileHoldingReplacesTheContentAndSlidesInAgain) {
 }
 
 TEST_F(ToastTest, ShowingAfterTheSlideOutReplacesTheKeptContent) {
-    bool firstFreed = false;
-    toast.ShowContent(MakeProbe(&firstFreed));
+    bool firstFreed = false, firstGone = false;
+    toast.ShowContent(MakeProbe(&firstFreed, &firstGone));
     TicksUntilHidden();
-    EXPECT_FALSE(firstFreed);
+    EXPECT_FALSE(firstGone);  // kept off the child list
     toast.ShowContent(MakeProbe());
-    EXPECT_TRUE(firstFreed);
+    EXPECT_FALSE(firstFreed);
+    EXPECT_TRUE(firstGone);
     EXPECT_EQ(toast.ChildCount(), 2);
 }
 
