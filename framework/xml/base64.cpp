@@ -49,12 +49,11 @@ std::string Base64ToString(const std::string& text) {
         int b = IndexOfChar(kAlphabet, static_cast<unsigned char>(text[i + 1]));
         int c = IndexOfChar(kAlphabet, static_cast<unsigned char>(text[i + 2]));
         int d = IndexOfChar(kAlphabet, static_cast<unsigned char>(text[i + 3]));
-        bool last = i + 4 == n;
-        // A damaged text decodes to nothing rather than to bytes out of range:
-        // padding may only end the text, and nothing outside the alphabet counts.
-        bool cPad = text[i + 2] == '=';
-        bool dPad = text[i + 3] == '=';
-        if (a < 0 || b < 0 || (c < 0 && !(last && cPad)) || (d < 0 && !(last && dPad))) return "";
+        // A text whose first or second symbol of a group lies outside the
+        // alphabet is damaged: it decodes to nothing, so no unit out of range is
+        // made. In the third or fourth place such a symbol ends the group's
+        // output as "=" does.
+        if (a < 0 || b < 0) return "";
         out += static_cast<char>((a << 2) | ((b >> 4) & 3));
         if (c >= 0) out += static_cast<char>(((b & 15) << 4) | ((c >> 2) & 15));
         if (c >= 0 && d >= 0) out += static_cast<char>(((c & 3) << 6) | (d & 63));

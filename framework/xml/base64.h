@@ -7,8 +7,9 @@
 // The base64 of the text's bytes.
 std::string StringToBase64(const std::string& text);
 // The bytes a base64 text stands for. "" (with a console line) when the length is
-// 0 or not a multiple of 4, and "" when a symbol lies outside the alphabet or a
-// "=" stands anywhere but the last two places.
+// 0 or not a multiple of 4, and "" when the first or second symbol of a group
+// lies outside the alphabet ("=" included). Outside the alphabet in the third
+// or fourth place, a symbol ends that group's output as "=" does.
 std::string Base64ToString(const std::string& text);
 // The byte at index, 0 outside the text.
 int CharByteAt(const std::string& text, int index);

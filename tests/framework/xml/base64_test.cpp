@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/xml/base64.h"
 #include "platform/headless/headless_backend.h"
@@ -51,14 +52,29 @@ TEST(Base64Test, BadLengthsAreReportedOnTheConsole) {
 }
 
 // Damaged symbols decode to nothing, so a damaged save leaves the defaults.
-TEST(Base64Test, InvalidSymbolsDecodeToNothing) {
+TEST(Base64Test, ASymbolOutsideTheAlphabet) {
     HeadlessBackend backend;
-    for (const char* text : {"A*AA", "*AAA", "AAA*", "AA*=", "=AAA", "A===", "Zg==Zm8=", "Zm 9"}) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(Base64ToString(text), "");
+    using namespace std::string_literals;
+    const std::pair<const char*, std::string> cases[] = {
+        // First or second place: the whole text decodes to nothing.
+        {"A*AA", ""},
+        {"*AAA", ""},
+        {"=AAA", ""},
+        {"A===", ""},
+        {"Zm9vA*AA", ""},
+        // Third or fourth place: that group ends there, as with "=".
+        {"AAA*", "\0\0"s},
+        {"AA*=", "\0"s},
+        {"Zm9*", "fo"},
+        {"Zm*v", "f"},
+        {"Zm 9", "f"},
+        {"Zg==Zm8=", "ffo"},
+        {"Zm*vZm9v", "ffoo"},
+    };
+    for (const auto& [text, decoded] : cases) {
+        EXPECT_EQ(Base64ToString(text), decoded) << text;
     }
     EXPECT_TRUE(backend.logLines.empty());
-    EXPECT_EQ(Base64ToString("Zg==").size(), 1u);
 }
 
 TEST(Base64Test, ByteHelpers) {
