@@ -1,13 +1,16 @@
 #include "platform/common/state_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "platform/common/data_folder.h"
@@ -41,6 +44,34 @@ bool MakeFolders(const std::string& folder) {
     return true;
 }
 
+// The name of a temporary file of WriteReplacing for `base`: base + "." and
+// the six letters or digits that mkostemp puts in place of "XXXXXX".
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+    constexpr std::size_t kSuffix = 6;
+    if (name.size() != base.size() + 1 + kSuffix || name.compare(0, base.size(), base) != 0 ||
+        name[base.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (!std::isalnum(c)) return false;
+    }
+    return true;
+}
+
+std::string FileName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// A temporary file this much older than now belongs to no store in progress.
+constexpr time_t kStaleSeconds = 60;
+
 }  // namespace
 
 std::optional<std::string> StateFile::DefaultPath() {
@@ -49,6 +80,12 @@ std::optional<std::string> StateFile::DefaultPath() {
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') return std::string(home) + "/.local/share/quarn/state.txt";
     return std::nullopt;
+}
+
+std::string StateFile::MissingPathReason() {
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) return "HOME is not set";
+    return std::string("HOME is \"") + home + "\", not an absolute path";
 }
 
 std::string StateFile::Fetch() const {
@@ -66,11 +103,33 @@ std::string StateFile::BackupPath() const {
 }
 
 bool StateFile::Store(const std::string& text) const {
+    ClearStaleTemporaries();
     return WriteReplacing(path_, text);
 }
 
 bool StateFile::StoreBackup(const std::string& text) const {
+    ClearStaleTemporaries();
     return WriteReplacing(BackupPath(), text);
+}
+
+void StateFile::ClearStaleTemporaries() const {
+    if (temporariesCleared_) return;
+    temporariesCleared_ = true;
+    const std::string folder = FolderOf(path_);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const std::string state = FileName(path_);
+    const std::string backup = FileName(BackupPath());
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryName(name, state) && !IsTemporaryName(name, backup)) continue;
+        struct stat st {};
+        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || now - st.st_mtime < kStaleSeconds) continue;
+        unlinkat(dirfd(dir), name.c_str(), 0);
+    }
+    closedir(dir);
 }
 
 bool StateFile::WriteReplacing(const std::string& path, const std::string& text) {

@@ -10,6 +10,8 @@ class StateFile {
 
     // $XDG_DATA_HOME/quarn/state.txt, else ~/.local/share/quarn/state.txt.
     static std::optional<std::string> DefaultPath();
+    // Why DefaultPath has none, for the message: HOME unset, or what it is.
+    static std::string MissingPathReason();
 
     // The stored text; "" when missing, unreadable or above 1 MiB.
     std::string Fetch() const;
@@ -26,7 +28,13 @@ class StateFile {
   private:
     // Temp file beside `path`, written whole, synced, renamed over it.
     static bool WriteReplacing(const std::string& path, const std::string& text);
+    // Before the first store: removes the temporary files that stores killed
+    // before their rename left beside the state or its backup, so the folder
+    // never grows. Only files untouched for a minute go, never one that a
+    // store of another running copy is still writing.
+    void ClearStaleTemporaries() const;
     std::string path_;
+    mutable bool temporariesCleared_ = false;
 };
 
 constexpr std::size_t kMaxStateBytes = 1u << 20;

@@ -1,5 +1,6 @@
 // The parts shared by every backend: texts, data paths, the state file,
 // image decoding and the fatal exit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,8 +134,19 @@ TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
     const std::string text = std::string("QUJD\0\r\n\xff ", 9);
     ASSERT_TRUE(file.Store(text));
     EXPECT_EQ(file.Fetch(), text);
+    // A store gives the path a new file: a second name of the old file still
+    // reads the old text, which a store written in place would change.
+    const std::string keep = dir.path + "/keep.txt";
+    ASSERT_EQ(link(file.Path().c_str(), keep.c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(file.Path().c_str(), &before), 0);
     ASSERT_TRUE(file.Store("AAAA"));
     EXPECT_EQ(file.Fetch(), "AAAA");  // shorter text: no tail of the old one
+    EXPECT_EQ(StateFile(keep).Fetch(), text);
+    struct stat after {};
+    ASSERT_EQ(stat(file.Path().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    fs::remove(keep);
     ASSERT_TRUE(file.Store(""));
     EXPECT_EQ(file.Fetch(), "");
     // Only the state file remains: no temporary files are left behind.
@@ -147,6 +159,38 @@ TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
     struct stat st {};
     ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
+    // A store killed between creating its temporary file and renaming it
+    // leaves the file behind; the next run clears such leftovers once.
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    WriteFile(state, "old");
+    const struct {
+        const char* name;
+        bool stale;  // older than any store in progress could be
+        bool kept;
+    } files[] = {
+        {"state.txt.a1B2c3", true, false}, {"state.txt.ZZZZZZ", true, false},
+        {"state.bad.q9W8e7", true, false}, {"state.txt.fresh1", false, true},
+        {"state.txt.notes", true, true},   {"other.txt.a1B2c3", true, true},
+        {"state.txt.a1B2c3d", true, true},
+    };
+    for (const auto& f : files) {
+        const std::string path = dir.path + "/" + f.name;
+        WriteFile(path, "partial");
+        if (f.stale) {
+            const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+        }
+    }
+    StateFile file(state);
+    ASSERT_TRUE(file.Store("new"));
+    for (const auto& f : files) {
+        EXPECT_EQ(fs::exists(dir.path + "/" + f.name), f.kept) << f.name;
+    }
+    EXPECT_EQ(file.Fetch(), "new");
 }
 
 TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
@@ -192,9 +236,13 @@ TEST(StateFile, DefaultPathFollowsXdgThenHome) {
     setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
     setenv("HOME", "/home/p", 1);
     EXPECT_EQ(StateFile::DefaultPath(), "/home/p/.local/share/quarn/state.txt");
+    setenv("HOME", "games/p", 1);
+    EXPECT_EQ(StateFile::DefaultPath(), std::nullopt);
+    EXPECT_EQ(StateFile::MissingPathReason(), "HOME is \"games/p\", not an absolute path");
     unsetenv("XDG_DATA_HOME");
     unsetenv("HOME");
     EXPECT_EQ(StateFile::DefaultPath(), std::nullopt);
+    EXPECT_EQ(StateFile::MissingPathReason(), "HOME is not set");
     if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
     if (oldHome) setenv("HOME", keepHome.c_str(), 1);
 }

@@ -186,6 +186,30 @@ TEST_F(GameTest, ChangeStageFreesTheOldStage) {
     EXPECT_EQ(ListenerEntryCount(), 0);
 }
 
+TEST_F(GameTest, DuringTheOldStagesFreeThereIsNoCurrentStage) {
+    // The old stage's cogs and display objects may ask for the stage while
+    // they are freed (RemoveFromStage does); they must not reach it.
+    class AskingCog : public Cog {
+      public:
+        Stage** seen;
+        explicit AskingCog(Stage** s) : seen(s) {}
+        void Free() override {
+            *seen = Game::Instance()->GetStage();
+            RemoveFromStage();
+        }
+    };
+    Stage* seen = reinterpret_cast<Stage*>(1);
+    game.factory = [&](int id) {
+        auto s = MakeProbeStage(0);
+        if (id == 1) s->AddCog(std::make_unique<AskingCog>(&seen))->New("ASK");
+        return s;
+    };
+    game.ChangeStage(1);
+    game.ChangeStage(2);
+    EXPECT_EQ(seen, nullptr);
+    backend.Step(16);
+}
+
 TEST_F(CoreTest, DestroyingTheGameFreesItsStage) {
     int frees = 0;
     {
@@ -289,6 +313,37 @@ TEST_F(GameTest, LoadingShowsTheClearColourOverTheVirtualScreen) {
     EXPECT_FLOAT_EQ(fill.matrix.ix, 2);
     EXPECT_EQ(fill.clip, (std::array<int, 4>{0, 0, 1280, 720}));
     EXPECT_EQ(ColorStackDepth(), 0);
+}
+
+TEST_F(GameTest, ASettlingFrameDrawsOnlyTheClearColour) {
+    Game::SetVirtualResolution(640, 360);
+    game.clearColor.Set(10, 20, 30);
+    LoadAt(0);
+    stage->GetRoot()->AddChild(std::make_unique<RectangleGDO>())->New(10, 10, false);
+    ASSERT_GE(game.settleCount, 1);
+    backend.ClearCalls();
+    backend.Frame();
+    ASSERT_EQ(backend.Calls().size(), 1u);
+    EXPECT_EQ(backend.Calls()[0].op, DrawOp::FillRect);
+    EXPECT_EQ(backend.Calls()[0].args, (std::vector<float>{-1, -1, 642, 362}));
+    EXPECT_EQ(backend.Calls()[0].b, 30);
+}
+
+TEST_F(GameTest, ZeroMillisecondCatchUpTicks) {
+    // After a slow frame the loop runs its catch-up ticks back to back: the
+    // clock has not moved, so each is 0 ms. They count toward settling, and a
+    // running stage is updated with 0.
+    LoadAt(1000);
+    backend.SetTime(1066);
+    backend.Tick();  // 66 ms: the count starts again
+    EXPECT_EQ(game.settleCount, 20);
+    for (int i = 0; i < 3; ++i) backend.Tick();
+    EXPECT_EQ(game.settleCount, 17);
+    for (int i = 0; i < 17; ++i) backend.Tick();
+    EXPECT_EQ(game.readyCount, 1);
+    backend.Tick();
+    EXPECT_EQ(stage->updates, 1);
+    EXPECT_EQ(stage->lastMs, 0);
 }
 
 TEST_F(GameTest, RunningStageClearsTheWholeWindowAndDrawsThroughItsWindows) {

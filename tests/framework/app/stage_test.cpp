@@ -199,22 +199,59 @@ TEST_F(CogWalkTest, FindCogReturnsTheEarliest) {
     EXPECT_EQ(stage->FindCog("SAM"), nullptr);
 }
 
-TEST_F(CogWalkTest, RootAndWindowsUpdateBeforeCogs) {
+TEST_F(CogWalkTest, RootThenWindowEntriesThenCogs) {
     class Mark : public GDO {
       public:
         std::string* log;
-        void Update(int) override { *log += "R"; }
+        char tag = 'R';
+        void Update(int) override { *log += tag; }
     };
     std::string log;
     auto* mark = stage->GetRoot()->AddChild(std::make_unique<Mark>());
     mark->New();
     mark->log = &log;
+    // A plain display object standing in the window stack (an overlay), and a
+    // disabled one that is passed over.
+    for (char tag : {'W', 'X'}) {
+        auto entry = std::make_unique<Mark>();
+        entry->New();
+        entry->log = &log;
+        entry->tag = tag;
+        entry->enabled = tag == 'W';
+        stage->AddWindow(std::move(entry));
+    }
     stage->AddCog(std::make_unique<LogCog>(&log))->New("c");
     backend.Step(16);
-    EXPECT_EQ(log, "Rc");
+    EXPECT_EQ(log, "RWc");
     stage->GetRoot()->enabled = false;
     backend.Step(16);
-    EXPECT_EQ(log, "Rcc");
+    EXPECT_EQ(log, "RWcWc");
+}
+
+TEST_F(CogWalkTest, ACogRemovingAnEarlierCog) {
+    // B takes A off the stack: C moves into B's position, already passed.
+    class Remover : public LogCog {
+      public:
+        using LogCog::LogCog;
+        Cog* victim = nullptr;
+        void Update(int ms) override {
+            LogCog::Update(ms);
+            if (victim) victim->RemoveFromStage();
+            victim = nullptr;
+        }
+    };
+    std::string log;
+    auto* a = stage->AddCog(std::make_unique<LogCog>(&log));
+    a->New("A");
+    auto* b = stage->AddCog(std::make_unique<Remover>(&log));
+    b->New("B");
+    b->victim = a;
+    stage->AddCog(std::make_unique<LogCog>(&log))->New("C");
+    backend.Step(16);
+    EXPECT_EQ(log, "AB");
+    log.clear();
+    backend.Step(16);
+    EXPECT_EQ(log, "BC");
 }
 
 class StageRenderTest : public CoreTest {

@@ -1,4 +1,5 @@
 // Timers and the event list.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,20 +176,79 @@ TEST_F(EventTest, EntriesAddedDuringDeliveryAreReached) {
     EXPECT_EQ(late.got.size(), 64u);
 }
 
-TEST_F(EventTest, RemovalDuringDeliveryIsSafe) {
-    Object src;
-    Recorder a, b, c;
-    a.onEvent = [&](Object*, int, Object*) {
-        RemoveListener(&a);
-        RemoveListener(&b);
+TEST_F(EventTest, RemovalDuringDeliveryShiftsTheEntriesBehind) {
+    // Entries a, b, c; a's listener removes some while it receives the event.
+    // The walk goes on at the next position, so each entry that moved into an
+    // already passed position misses this event.
+    const struct {
+        const char* removes;
+        std::vector<int> aRemoves;  // 0 = a, 1 = b, 2 = c
+        std::string heard;
+        std::string heardNext;  // by the next event
+    } cases[] = {
+        {"itself", {0}, "ac", "bc"},
+        {"itself and the next", {0, 1}, "a", "c"},
+        {"the next", {1}, "ac", "ac"},
+        {"a later one", {2}, "ab", "ab"},
     };
-    AddListener(&a, &src, 1);
-    AddListener(&b, &src, 1);
-    AddListener(&c, &src, 1);
-    FireEvent(&src, 1, nullptr);
-    EXPECT_EQ(a.got.size(), 1u);
-    EXPECT_TRUE(b.got.empty());
-    EXPECT_EQ(ListenerEntryCount(), 1);
+    for (const auto& c : cases) {
+        ClearAllListenersForTests();
+        Object src;
+        std::string heard;
+        Recorder r[3];
+        for (int i = 0; i < 3; ++i) {
+            r[i].tag = std::string(1, static_cast<char>('a' + i));
+            r[i].order = &heard;
+            AddListener(&r[i], &src, 1);
+        }
+        bool once = true;
+        r[0].onEvent = [&](Object*, int, Object*) {
+            if (!once) return;
+            once = false;
+            for (int i : c.aRemoves) RemoveListener(&r[i]);
+        };
+        FireEvent(&src, 1, nullptr);
+        EXPECT_EQ(heard, c.heard) << c.removes;
+        heard.clear();
+        FireEvent(&src, 1, nullptr);
+        EXPECT_EQ(heard, c.heardNext) << c.removes;
+    }
+}
+
+TEST_F(TimerTest, OneShotTimersFiringInOnePass) {
+    // Each one-shot timer leaves the stack as it fires: the cog right behind
+    // it moves into its position and waits for the next pass.
+    const struct {
+        const char* layout;  // T a 16 ms one-shot timer, x another cog
+        std::string firedFirstPass;
+        std::string firedSecondPass;
+    } cases[] = {
+        {"TxT", "TT", ""},
+        {"TT", "T", "T"},
+        {"TTxT", "TT", "T"},
+    };
+    for (const auto& c : cases) {
+        game.RequestStage(1);
+        backend.Step(16);  // a fresh stage
+        std::string fired;
+        Recorder listener;
+        listener.onEvent = [&](Object*, int, Object*) { fired += "T"; };
+        for (const char* p = c.layout; *p; ++p) {
+            if (*p == 'T') {
+                auto* timer = stage->AddCog(std::make_unique<Timer>());
+                timer->New("T", 16, false, nullptr);
+                AddListener(&listener, timer, kTimerEvent);
+            } else {
+                stage->AddCog(std::make_unique<Cog>())->New("x");
+            }
+        }
+        backend.Step(16);
+        EXPECT_EQ(fired, c.firedFirstPass) << c.layout;
+        fired.clear();
+        backend.Step(16);
+        EXPECT_EQ(fired, c.firedSecondPass) << c.layout;
+        RemoveListener(&listener);
+    }
 }
 
 }  // namespace

@@ -168,14 +168,12 @@ TEST(ExtendedMazeTest, GeneratedPropertiesOverManySeeds) {
         ExtendedMaze m = Generated(seed * 7919 + 3);
         ASSERT_EQ(ReachableCount(m), 240);
 
-        // Left-right mirror, except for the two joined pairs.
+        // Left-right mirror over all 240 cells: the joined pairs both lose
+        // their shared wall, so they mirror each other too.
         for (int y = 0; y < 15; ++y)
             for (int x = 0; x < 16; ++x) {
                 int v = m.GetCell(x, y) & 15, mv = m.GetCell(15 - x, y) & 15;
-                bool joined = (y == 0 || y == 14) && (x == 7 || x == 8);
-                if (!joined) {
-                    ASSERT_EQ(mv, SwapSides(v)) << x << "," << y;
-                }
+                ASSERT_EQ(mv, SwapSides(v)) << x << "," << y;
             }
         for (int y : {0, 14}) {
             EXPECT_EQ(m.GetCell(7, y) & 8, 0);
