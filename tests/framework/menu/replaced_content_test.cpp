@@ -11,7 +11,7 @@
 #include "framework/app/events.h"
 #include "framework/display/static_image.h"
 #include "framework/display/texture_registry.h"
-#include "framework/display/toast_popup.h"
+#include "framework/display/widgets/toast_popup.h"
 #include "framework/menu/menu_with_options.h"
 #include "platform/headless/headless_backend.h"
 
