@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -79,6 +80,38 @@ bool WaitFor(pid_t pid, std::chrono::milliseconds limit, int& status) {
     return false;
 }
 
+// The game started with a saved-state folder of its own, and its window.
+struct LaunchedGame {
+    pid_t pid = -1;
+    Window win = 0;
+    std::string stateDir;
+};
+
+// Starts the game; false (the child killed) when its window never appears.
+bool Launch(Display* d, LaunchedGame& game) {
+    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+    game.stateDir = (std::filesystem::temp_directory_path() / "quarn-window-XXXXXX").string();
+    if (!mkdtemp(game.stateDir.data())) return false;
+    game.pid = fork();
+    if (game.pid < 0) return false;
+    if (game.pid == 0) {
+        // Never outlive the test: an orphaned game would keep the test's output open.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("XDG_DATA_HOME", game.stateDir.c_str(), 1);
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200 && !game.win; ++i) {
+        game.win = FindWindowOf(d, DefaultRootWindow(d), "QUARN", game.pid);
+        if (!game.win) std::this_thread::sleep_for(50ms);
+    }
+    if (game.win) return true;
+    int status = 0;
+    kill(game.pid, SIGKILL);
+    waitpid(game.pid, &status, 0);
+    return false;
+}
+
 TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
     if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
@@ -87,32 +120,15 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     ASSERT_NE(d, nullptr);
     XSetErrorHandler(IgnoreXError);
 
-    // The child keeps its saved state in a folder of its own.
-    std::string stateDir =
-        (std::filesystem::temp_directory_path() / "quarn-window-XXXXXX").string();
-    ASSERT_NE(mkdtemp(stateDir.data()), nullptr);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        // Never outlive the test: an orphaned game would keep the test's output open.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("XDG_DATA_HOME", stateDir.c_str(), 1);
-        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-
-    Window win = 0;
-    for (int i = 0; i < 200 && !win; ++i) {
-        win = FindWindowOf(d, DefaultRootWindow(d), "QUARN", pid);
-        if (!win) std::this_thread::sleep_for(50ms);
-    }
-    int status = 0;
-    if (!win) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+    LaunchedGame game;
+    if (!Launch(d, game)) {
         XCloseDisplay(d);
         FAIL() << "the game window never appeared";
     }
+    const pid_t pid = game.pid;
+    const Window win = game.win;
+    const std::string stateDir = game.stateDir;
+    int status = 0;
     std::this_thread::sleep_for(3s);
 
     XWindowAttributes attrs{};
@@ -157,6 +173,46 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     std::filesystem::remove_all(stateDir);
     ASSERT_TRUE(ended) << "the game did not end within 3 s of the close button";
     ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Escape on the title ends the game at the end of that tick: main returns and
+// the game unwinds normally, with status 0.
+TEST(QuarnWindow, EscapeOnTheTitleEndsTheGameCleanly) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XSetErrorHandler(IgnoreXError);
+    LaunchedGame game;
+    if (!Launch(d, game)) {
+        XCloseDisplay(d);
+        FAIL() << "the game window never appeared";
+    }
+    // The intro ignores Escape; once the title runs, one press ends the game.
+    XEvent ev{};
+    ev.xkey.display = d;
+    ev.xkey.window = game.win;
+    ev.xkey.root = DefaultRootWindow(d);
+    ev.xkey.same_screen = True;
+    ev.xkey.keycode = XKeysymToKeycode(d, XK_Escape);
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 100 && !ended; ++i) {
+        ev.type = KeyPress;
+        XSendEvent(d, game.win, True, KeyPressMask, &ev);
+        ev.type = KeyRelease;
+        XSendEvent(d, game.win, True, KeyReleaseMask, &ev);
+        XFlush(d);
+        ended = WaitFor(game.pid, 300ms, status);
+    }
+    if (!ended) {
+        kill(game.pid, SIGKILL);
+        waitpid(game.pid, &status, 0);
+    }
+    XCloseDisplay(d);
+    std::filesystem::remove_all(game.stateDir);
+    ASSERT_TRUE(ended) << "Escape did not end the game within 30 s";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

@@ -2,6 +2,7 @@
 // hand-over, through the headless backend.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <map>
 
@@ -186,6 +187,23 @@ TEST_F(QuarnTest, WipeGeometryFollowsTheColumnFactor) {
     EXPECT_EQ(last.r + last.g + last.b, 0);
     EXPECT_EQ(last.matrix.ix, 2.0f);
     EXPECT_EQ(last.args[1], 360.0f);
+}
+
+TEST_F(QuarnTest, AWipeAcrossTheClockWrapStillEnds) {
+    UseProbes();
+    Start();
+    game->JumpToTitle();
+    ASSERT_TRUE(StepUntilRunning());
+    backend.SetTime(INT_MAX - 100);
+    game->RequestStage(kStageCredits);
+    backend.SetTime(INT_MIN + 150);  // 250 ms later, past the wrap
+    backend.ClearCalls();
+    backend.Frame();
+    EXPECT_EQ(Columns().at(640), std::make_pair(20.0f, 15.0f));
+    backend.SetTime(INT_MIN + 400);
+    backend.Frame();
+    EXPECT_EQ(game->transitionState, QUARN::kTransitionNone);
+    EXPECT_EQ(game->pendingStageId, kStageCredits);
 }
 
 TEST_F(QuarnTest, WipeIsOneRunOfPolygonsOverTheFrozenStage) {
