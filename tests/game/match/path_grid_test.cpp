@@ -89,6 +89,30 @@ TEST_F(PathGridTest, AGemBesideATreasureBelongsToTheTreasureInEitherOrder) {
     }
 }
 
+TEST_F(PathGridTest, OnlyAStrictlyBetterWayTakesANodeOver) {
+    // Every way between gems is worth one per tile: each keeps its own.
+    Build({"#####", "#ggg#", "#####"});
+    for (int x = 1; x <= 3; ++x) {
+        EXPECT_EQ(grid.NodeAt(x, 1).origin, grid.IndexOf(x, 1));
+        EXPECT_EQ(grid.NodeAt(x, 1).steps, 1);
+    }
+}
+
+TEST_F(PathGridTest, TheFloodRunsDepthFirst) {
+    // Last pushed first: down is tried before up, so from the treasure the
+    // flood runs along the bottom, up the right side and back along the top,
+    // reaching (2, 1) seven tiles on instead of three.
+    Build({"#####", "#...#", "#T..#", "#...#", "#####"});
+    EXPECT_EQ(grid.NodeAt(3, 3).steps, 4);
+    EXPECT_EQ(grid.NodeAt(3, 1).steps, 6);
+    EXPECT_EQ(grid.NodeAt(2, 1).steps, 7);
+    EXPECT_EQ(grid.NodeAt(1, 1).steps, 2);
+    // Downhill takes any neighbour nearer the source: the short way back.
+    int moves = 0;
+    EXPECT_EQ(WalkDownhill(2, 1, &moves), std::make_pair(1, 2));
+    EXPECT_EQ(moves, 2);
+}
+
 TEST_F(PathGridTest, WallsBlockUnlessTheCharacterCanDigAndRaisedTrapsBlock) {
     struct Case {
         const char* row;
