@@ -19,8 +19,6 @@ const std::string& SequenceFor(int itemId) {
     return IsUsableItemType(itemId) ? kItems[itemId] : kNone;
 }
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
 }  // namespace
 
 std::unique_ptr<ItemStackSlot> ItemStackSlot::New(int itemId) {
@@ -51,7 +49,8 @@ void ItemStackSlot::Update(int ms) {
     if (wobbleTime > 0) {
         wobbleTime -= ms;
         // About 1.7 swings of +-5 degrees over the 300 ms.
-        rotation = 5.0f * std::sin(2.0f * static_cast<float>(wobbleTime) * kPi / 180.0f);
+        rotation = 5.0f * std::sin(2.0f * static_cast<float>(wobbleTime) *
+                                   std::numbers::pi_v<float> / 180.0f);
     } else {
         wobbleTime = 0;
         rotation = 0;

@@ -3,12 +3,14 @@
 #include "game/data/game_globals.h"
 #include "tests/support/fresh_globals.h"
 
+// The base resets the framework's globals first on the way in and last on the
+// way out.
 FreshGameGlobals::FreshGameGlobals() {
-    Reset();
+    ResetGameGlobals();
 }
 
 FreshGameGlobals::~FreshGameGlobals() {
-    Reset();
+    ResetGameGlobals();
 }
 
 void FreshGameGlobals::Reset() {

@@ -26,11 +26,9 @@ class FreshGlobals {
 // The game data as well (players, options, statistics, saved document, mode),
 // dropped before the framework's globals. What the application module makes
 // (InitGameGlobals) its ReleaseGameGlobals takes down.
-class FreshGameGlobals {
+class FreshGameGlobals : public FreshGlobals {
   public:
     FreshGameGlobals();
     ~FreshGameGlobals();
-    FreshGameGlobals(const FreshGameGlobals&) = delete;
-    FreshGameGlobals& operator=(const FreshGameGlobals&) = delete;
     static void Reset();
 };

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 #include "tools/art/canvas.h"
 
 namespace art {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // Deterministic scatter (no global random state).
 std::uint32_t Scatter(std::uint32_t x);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/palette.h"
@@ -46,7 +45,7 @@ void Mouth(Canvas& c, float x, float y, float r, Mood mood) {
             std::vector<Pt> pts;
             float rx = w + 1.0f, ry = 0.22f * r + 1;
             for (int i = 0; i <= 8; ++i) {
-                float a = std::numbers::pi_v<float> * i / 8;
+                float a = kPi * i / 8;
                 pts.push_back({x + rx * std::cos(a), y + ry * std::sin(a)});
             }
             c.FillPolygon(pts, kRed3);

@@ -2,7 +2,6 @@
 // dust, READY / GO, and the title's flame puff.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/glyphs.h"
@@ -14,8 +13,6 @@ namespace art {
 using namespace pal;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // One shaded puff of dust: dark underside, lit top-left.
 void Puff(Canvas& t, float x, float y, float r, float alpha) {

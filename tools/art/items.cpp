@@ -1,7 +1,6 @@
 // items.png (gem, item box, treasure chest) and item_icons.png.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/inventory.h"
@@ -12,8 +11,6 @@ namespace art {
 using namespace pal;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A soft shadow on the floor under an item, so it sits in the maze.
 void FloorShadow(Canvas& c, float cx, float cy, float rx, int alpha) {

@@ -2,7 +2,6 @@
 // portrait divider and the winner's speech bubble.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/inventory.h"
@@ -13,8 +12,6 @@ namespace art {
 using namespace pal;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // A treasure vault: rays from the middle, heaps of gold along the floor.
 Canvas ResultsBg() {

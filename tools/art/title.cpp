@@ -1,7 +1,6 @@
 // The title screen: background, emblem, word mark, glow, sparkles,
 // foreground band and the menu cursors.
 #include <cmath>
-#include <numbers>
 
 #include "tools/art/art_util.h"
 #include "tools/art/glyphs.h"
@@ -13,8 +12,6 @@ namespace art {
 using namespace pal;
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // Sunset over the sea, a treasure island on the horizon.
 Canvas TitleBg() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "tools/art/art_util.h"
 #include "tools/art/palette.h"
 
 namespace art {
@@ -190,7 +190,7 @@ struct LegPose {
     float x, lift;
 };
 
-constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
+constexpr float kTwoPi = 2 * kPi;
 
 LegPose LegAt(float phase) {
     if (phase < 0) return {0, 0};
