@@ -26,7 +26,10 @@ TEST(WipeFrame, OneDrawCallAndNoAllocationPerFrame) {
         game.New();
         Game::SetVirtualResolution(QUARN::kVirtualWidth, QUARN::kVirtualHeight);
         const float* vertices = game.transitionVertices.data();
+        // Each frame half way through a closing wipe, however long the last one took.
         auto frame = [&] {
+            game.StartTransition(QUARN::kTransitionClosing, kNoStage);
+            game.transitionStart -= QUARN::kWipeDuration / 2;
             gl.BeginFrame();
             gl.ResetDrawCallCount();
             game.OnRender();
@@ -35,17 +38,10 @@ TEST(WipeFrame, OneDrawCallAndNoAllocationPerFrame) {
             gl.Present();
             return calls;
         };
-        // A closing wipe long enough for every frame below to fall inside it.
-        game.StartTransition(QUARN::kTransitionClosing, kNoStage);
-        game.transitionStart = ElapsedMilliseconds() - 250;  // half-grown rhombi
         for (int i = 0; i < 3; ++i) frame();
-        game.transitionStart = ElapsedMilliseconds() - 250;
         const long long before = AllocationCount();
         EXPECT_EQ(frame(), 1);
-        for (int i = 0; i < 5; ++i) {
-            game.transitionStart = ElapsedMilliseconds() - 250;
-            frame();
-        }
+        for (int i = 0; i < 5; ++i) frame();
         EXPECT_EQ(AllocationCount(), before);
         EXPECT_EQ(game.transitionVertices.data(), vertices);
         EXPECT_EQ(game.transitionState, QUARN::kTransitionClosing);
