@@ -1,6 +1,6 @@
 // The built game in a real window on the test's X display: it draws its stage
-// on screen (a clear window while its first stage has no class), and the close
-// button ends it promptly with status 0.
+// on screen, the close button ends it promptly with status 0, and Escape on
+// the title ends it cleanly.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
@@ -17,11 +17,6 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-
-#include "game/app/stage_ids.h"
-
-// From game/app/stage_factory.h, whose display types clash with Xlib's names.
-bool StageFactoryKnows(int stageId);
 
 namespace {
 
@@ -129,30 +124,27 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     const Window win = game.win;
     const std::string stateDir = game.stateDir;
     int status = 0;
-    std::this_thread::sleep_for(3s);
-
     XWindowAttributes attrs{};
     XGetWindowAttributes(d, win, &attrs);
     EXPECT_EQ(attrs.width, 1280);
     EXPECT_EQ(attrs.height, 720);
-    // Ours on top, in case another test's window was mapped over it.
-    XRaiseWindow(d, win);
-    XSync(d, False);
-    std::this_thread::sleep_for(300ms);
-    XImage* img = XGetImage(d, win, 0, 0, 1280, 720, AllPlanes, ZPixmap);
-    ASSERT_NE(img, nullptr);
+    // The intro shows once it has loaded and the frame rate has settled, which
+    // takes longer on a busy machine: look a few times.
     long lit = 0, samples = 0;
-    for (int y = 0; y < 720; y += 8)
-        for (int x = 0; x < 1280; x += 8, ++samples)
-            if ((XGetPixel(img, x, y) & 0xFFFFFF) != 0) ++lit;
-    XDestroyImage(img);
-    if (StageFactoryKnows(kStageIntro)) {
-        EXPECT_GT(lit, samples / 20) << "the screen is (nearly) all black";
-    } else {
-        // Start-up asks for the intro; while no stage class stands behind its id
-        // nothing is built, and the window stays clear.
-        EXPECT_EQ(lit, 0) << "the window should stay clear without a stage";
+    for (int attempt = 0; attempt < 40 && lit <= samples / 20; ++attempt) {
+        std::this_thread::sleep_for(500ms);
+        // Ours on top, in case another test's window was mapped over it.
+        XRaiseWindow(d, win);
+        XSync(d, False);
+        XImage* img = XGetImage(d, win, 0, 0, 1280, 720, AllPlanes, ZPixmap);
+        ASSERT_NE(img, nullptr);
+        lit = samples = 0;
+        for (int y = 0; y < 720; y += 8)
+            for (int x = 0; x < 1280; x += 8, ++samples)
+                if ((XGetPixel(img, x, y) & 0xFFFFFF) != 0) ++lit;
+        XDestroyImage(img);
     }
+    EXPECT_GT(lit, samples / 20) << "the screen stayed (nearly) all black";
 
     // The close button, as a window manager delivers it.
     XEvent ev{};
