@@ -332,9 +332,10 @@ void TitleStage::LoadMenu() {
         tweenEngine->AddTween(std::move(slide), name);
         tweenEngine->Bind(name, label, "position.x", 1, 0);
     }
-    Tween* slide1 = tweenEngine->GetTween(kLabelTween1);
-    slide1->eventsOn = true;
-    AddListener(this, slide1, kAnyEventId);
+    labelTween1_ = tweenEngine->GetTween(kLabelTween1);
+    labelTween2_ = tweenEngine->GetTween(kLabelTween2);
+    labelTween1_->eventsOn = true;
+    AddListener(this, labelTween1_, kAnyEventId);
 
     menu->visible = false;
     menu->AddChild(std::move(cursor1));
@@ -391,8 +392,7 @@ void TitleStage::OnUpdate(int ms) {
     if (!menu || !menu->visible) return;
 
     // No input is taken while an entry slides.
-    Tween* slide = tweenEngine ? tweenEngine->GetTween(kLabelTween1) : nullptr;
-    if (slide && slide->IsRunning()) return;
+    if (labelTween1_ && labelTween1_->IsRunning()) return;
 
     if (HandleLockPanel()) return;
 
@@ -470,7 +470,7 @@ void TitleStage::SelectOption(int index, int direction) {
         selectedOption = old;
         return;
     }
-    Tween* tween1 = tweenEngine ? tweenEngine->GetTween(kLabelTween1) : nullptr;
+    Tween* tween1 = labelTween1_;
     if (!tween1 || tween1->IsRunning()) {
         selectedOption = old;
         return;
@@ -481,7 +481,7 @@ void TitleStage::SelectOption(int index, int direction) {
     label1->position.x = tween1->GetValue();
 
     auto* label2 = dynamic_cast<Label*>(menu->GetChildByName(kLabel2Name));
-    Tween* tween2 = tweenEngine->GetTween(kLabelTween2);
+    Tween* tween2 = labelTween2_;
     if (label2) {
         if (old >= 0 && old < count) {
             const OptionInterface& leaving = *options[static_cast<size_t>(old)];
@@ -585,6 +585,12 @@ void TitleStage::EmitFire(int x) {
 
 void TitleStage::Free() {
     ExtendedStage::Free();
+    labelTween1_ = nullptr;
+    labelTween2_ = nullptr;
+    tweenEngine = nullptr;
+    particleEngine = nullptr;
+    statsPanel = nullptr;
+    logoGroup = nullptr;
     for (auto& option : options) option->FreeLockPanels();
     RemoveListener(this);
 }

@@ -88,4 +88,9 @@ class TitleStage : public ExtendedStage, public EventListener {
     // Hands a closed lock panel back to the entry that lent it.
     void ReturnLockPanel(std::unique_ptr<Panel> panel);
     void HandleMenuInput();
+
+    // "optionLabelTween1" and "optionLabelTween2", owned by the tween engine;
+    // kept so that no tick looks them up by name.
+    Tween* labelTween1_ = nullptr;
+    Tween* labelTween2_ = nullptr;
 };

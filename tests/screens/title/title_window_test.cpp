@@ -1,7 +1,8 @@
 // The title through the real renderer: the game runs on its own clock in a
 // hidden window, player 1 joins, and each state of the screen is written to
 // the build folder as a PNG (title_prompt.png, title_menu.png,
-// title_stats.png, title_locked_entry.png).
+// title_stats.png, title_locked_entry.png); once warmed up it
+// allocates nothing per tick or frame.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "platform/gl/gl_backend.h"
 #include "screens/menu/multi_menu_option.h"
 #include "screens/title/title_stage.h"
+#include "tests/support/allocation_counter.h"
 #include "tools/common/png_encode.h"
 
 namespace {
@@ -108,6 +110,10 @@ TEST_F(TitleWindowTest, EachStateOfTheTitleIsDrawn) {
     Run(900);
     ASSERT_TRUE(Title()->GetRoot()->GetChildByName("GAMEMENU")->visible);
     EXPECT_GT(Shoot("title_menu.png"), 8);
+    // Warmed up, a second of ticks and frames allocates nothing.
+    const long long before = AllocationCount();
+    Run(1000);
+    EXPECT_EQ(AllocationCount() - before, 0);
 
     Title()->OnOptionSelected(kOptionPlayerStats);
     Run(600);
