@@ -1,6 +1,7 @@
 // The input configuration in the real window: on the title, with player 1 on
-// the keyboard and player 2 on a joystick, the panel is opened and the frame
-// is read back, checked and written to controls.png in the build folder.
+// the keyboard and player 2 on a joystick, the panel is opened and, once it
+// stands open, the frame is read back, checked and written to controls.png in
+// the build folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
+#include "framework/display/widgets/panel.h"
 #include "game/app/device_assignment.h"
 #include "game/app/extended_stage.h"
 #include "game/app/game_setup.h"
@@ -38,7 +40,6 @@ TEST(InputConfigPictureTest, OpenPanelShowsBothPlayersMenus) {
         game.OnCreate();
         game.pendingStageId = kStageTitle;
         bool opened = false;
-        int openFrames = 0;
         for (int frame = 0; frame < 900 && canvas.empty(); ++frame) {
             gl.PollEvents();
             game.OnUpdate();
@@ -54,8 +55,10 @@ TEST(InputConfigPictureTest, OpenPanelShowsBothPlayersMenus) {
             gl.BeginFrame();
             game.OnRender();
             gl.Flush();
-            // The opening stretch takes 300 ms; the toasts have slid in by then too.
-            if (opened && ++openFrames == 40) canvas = gl.ReadCanvas();
+            // Once the 300 ms stretch has ended the panel stands at full height.
+            Panel* panel = title ? title->inputConfigPanel : nullptr;
+            if (opened && panel && panel->visible && !panel->IsAnimating() && panel->scale.y == 1)
+                canvas = gl.ReadCanvas();
             gl.Present();
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
