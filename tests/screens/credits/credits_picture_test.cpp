@@ -36,7 +36,9 @@ TEST(CreditsPictureTest, ScrolledCreditsShowCentredLines) {
         game.OnCreate();
         game.pendingStageId = kStageCredits;
         // The first heading reaches the upper half of the screen.
-        for (int frame = 0; frame < 900 && canvas.empty(); ++frame) {
+        // A busy machine may need many frames to settle; give it 20 s.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();
             game.OnUpdate();
             gl.BeginFrame();

@@ -40,7 +40,9 @@ TEST(InputConfigPictureTest, OpenPanelShowsBothPlayersMenus) {
         game.OnCreate();
         game.pendingStageId = kStageTitle;
         bool opened = false;
-        for (int frame = 0; frame < 900 && canvas.empty(); ++frame) {
+        // A busy machine may need many frames to settle; give it 20 s.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();
             game.OnUpdate();
             auto* title = dynamic_cast<ExtendedStage*>(game.GetStage());

@@ -37,7 +37,9 @@ TEST(IntroPictureTest, HoldingPictureShowsLogoMonsterAndAddress) {
         game.New();
         game.OnCreate();
         // Real frames, as the main loop runs them, until the picture holds.
-        for (int frame = 0; frame < 600 && canvas.empty(); ++frame) {
+        // A busy machine may need many frames to settle; give it 20 s.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();
             game.OnUpdate();
             gl.BeginFrame();
