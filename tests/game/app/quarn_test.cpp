@@ -275,6 +275,27 @@ TEST_F(QuarnTest, FactoryTableSetsTheGameDataOfEachId) {
     EXPECT_EQ(BuildStageForId(99), nullptr);
 }
 
+TEST_F(QuarnTest, EveryListedStageHasTheLoadStepsOfItsId) {
+    Start();
+    backend.Step(16);  // the game data exists
+    const struct {
+        int id;
+        int steps;
+    } table[] = {{kStageMatch, 10}, {kStageCharSelectSingle, 6}, {kStageCharSelectTwoPlayers, 6},
+                 {kStageTitle, 8},  {kStageResults, 5},          {kStageIntro, 3},
+                 {kStageCredits, 1}};
+    int listed = 0;
+    for (const auto& row : table) {
+        if (!StageFactoryKnows(row.id)) continue;  // its screen is not built yet
+        ++listed;
+        std::unique_ptr<Stage> stage = BuildStageForId(row.id);
+        ASSERT_NE(stage, nullptr) << row.id;
+        EXPECT_EQ(stage->loadSteps, row.steps) << "id " << row.id;
+        stage->Free();
+    }
+    EXPECT_GE(listed, 3);  // the intro, the title and the credits at least
+}
+
 TEST_F(QuarnTest, SuspendReachesAnExtendedStageOnlyOnceItRuns) {
     UseProbes();
     Start();
