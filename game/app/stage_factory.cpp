@@ -6,6 +6,8 @@
 #include "game/app/stage_ids.h"
 #include "screens/credits/credits_stage.h"
 #include "screens/intro/intro_stage.h"
+#include "screens/results/result_stage.h"
+#include "screens/select/char_sel_stage.h"
 #include "screens/title/title_stage.h"
 
 namespace {
@@ -33,6 +35,9 @@ const std::array kRecipes = {
     StageRecipe{kStageIntro, Build<IntroStage>},
     StageRecipe{kStageTitle, Build<TitleStage>},
     StageRecipe{kStageCredits, Build<CreditsStage>},
+    StageRecipe{kStageCharSelectSingle, Build<CharSelStage>},
+    StageRecipe{kStageCharSelectTwoPlayers, Build<CharSelStage>},
+    StageRecipe{kStageResults, Build<ResultStage>},
 };
 
 }  // namespace

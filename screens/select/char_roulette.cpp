@@ -18,6 +18,16 @@ float SlotY(int k) {
     return CharRoulette::kSlotPitch * static_cast<float>(k) - 2 * CharRoulette::kSlotPitch;
 }
 
+// Frees a registry texture only when this holder and the registry are the
+// last to know it; anyone else holding it keeps its picture.
+void ReleaseUnlessShared(TexturePtr& texture) {
+    if (!texture) return;
+    const bool registered = FindTexture(texture->id) == texture;
+    const long holders = texture.use_count() - (registered ? 1 : 0);
+    if (holders <= 1) texture->Free();
+    texture.reset();
+}
+
 }  // namespace
 
 CharRoulette::~CharRoulette() {
@@ -174,12 +184,10 @@ void CharRoulette::Free() {
         panel.reset();
     }
     lockPanels.fill(nullptr);
-    // The textures are shared (with the other roulette and the portraits): a
-    // freed texture stays a valid object without image for its other holders.
-    for (const TexturePtr& texture : portraits)
-        if (texture) texture->Free();
-    for (const TexturePtr& texture : faces)
-        if (texture) texture->Free();
+    // The textures come from the registry and may be shared (with the other
+    // roulette and the portraits): only those nobody else holds are released.
+    for (TexturePtr& texture : portraits) ReleaseUnlessShared(texture);
+    for (TexturePtr& texture : faces) ReleaseUnlessShared(texture);
     portraits.clear();
     faces.clear();
     RemoveListener(this);

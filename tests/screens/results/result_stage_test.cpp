@@ -1,0 +1,181 @@
+// The results sequence through the game's own stage switch: a winner, a draw,
+// a score of 0 on either side, the speed-up and the statistics.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "framework/app/events.h"
+#include "framework/display/texture_registry.h"
+#include "framework/text/label.h"
+#include "framework/text/label_variants.h"
+#include "framework/text/retro_font.h"
+#include "framework/tween/tween_engine.h"
+#include "tests/screens/results/results_fixture.h"
+
+namespace {
+
+constexpr int kAccept = kKeySpace;  // player 1's ACCEPT on the keyboard
+
+std::vector<std::string> Texts(GDO* panel) {
+    std::vector<std::string> texts;
+    for (int k = 0; panel && k < panel->ChildCount(); ++k) {
+        if (auto* label = dynamic_cast<Label*>(panel->GetChild(k)))
+            texts.push_back(label->GetText());
+    }
+    return texts;
+}
+
+bool StyledAsLoser(ResultStage* results, GDO* panel) {
+    bool any = false;
+    for (int k = 0; k < panel->ChildCount(); ++k) {
+        auto* label = dynamic_cast<Label*>(panel->GetChild(k));
+        if (!label) continue;
+        any = true;
+        if (label->GetFont() != results->embossFont.get()) return false;
+        if (label->tint.r != 135 || label->tint.g != 52 || label->tint.b != 45) return false;
+    }
+    return any;
+}
+
+const MatchStats& Stats(int mode) {
+    return playerStats->matchStats[static_cast<size_t>(mode)];
+}
+
+TEST_F(ResultsTest, PlayerOneWinsAndTheSequenceRunsToTheSparkles) {
+    Open({.score = 37, .gems = 27, .treasures = 1, .itemBoxes = 2}, {.score = 12, .gems = 12},
+         kGameModeSingle);
+    EXPECT_EQ(Stats(kGameModeSingle).matches, 1);
+    EXPECT_EQ(Stats(kGameModeSingle).victories, 1);
+    EXPECT_EQ(Stats(kGameModeSingle).draws, 0);
+    EXPECT_EQ(TextureOf("P1_PORTRAIT"), "jill/win.png");
+    EXPECT_EQ(TextureOf("P2_PORTRAIT"), "capn/lose.png");
+    EXPECT_EQ(Find("P1_PORTRAIT")->scale.x, -1.0f);
+    EXPECT_EQ(results->Side(), -1.0f);
+    EXPECT_EQ(results->GetRoot()->position.x, -100.0f);
+    ASSERT_NE(results->winnerDialog, nullptr);
+    EXPECT_FALSE(results->winnerDialog->visible);
+
+    GDO* panel1 = Find("P1_PANEL");
+    GDO* panel2 = Find("P2_PANEL");
+    ASSERT_TRUE(panel1 && panel2);
+    ASSERT_TRUE(RunUntil([&] { return results->player1Counter != nullptr; }));
+    EXPECT_EQ(Texts(panel1),
+              (std::vector<std::string>{"DIAMONDS", "x27", "TREASURE", "x1", "ITEMS", "x2", "0"}));
+    EXPECT_EQ(Texts(panel2)[1], "x12");
+    // A key hit before the end only speeds up; it never leaves.
+    backend.TapKey(kAccept);
+    ASSERT_TRUE(RunUntil([&] { return StyledAsLoser(results, panel2); }));
+    EXPECT_FALSE(StyledAsLoser(results, panel1));
+    EXPECT_TRUE(results->tweenEngine->GetTween("SCROLL_TWEEN")->IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    EXPECT_EQ(results->player1Counter->GetText(), "37");
+    EXPECT_EQ(results->shines->parent, results->player1Counter);
+    ASSERT_TRUE(RunUntil([&] { return results->winnerDialog->visible; }));
+    EXPECT_EQ(results->GetRoot()->position.x, 100.0f);
+    // The quote is upper case whatever the line.
+    auto* quote = dynamic_cast<Label*>(results->winnerDialog->GetChild(0));
+    ASSERT_NE(quote, nullptr);
+    EXPECT_FALSE(quote->GetText().empty());
+    for (char c : quote->GetText()) EXPECT_FALSE(std::islower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(quarn->requests.empty());
+
+    backend.TapKey(kAccept);
+    Step();
+    EXPECT_EQ(quarn->requests, std::vector<int>{kStageCharSelectSingle});
+    EXPECT_EQ(Stats(kGameModeSingle).matches, 1);  // counted once only
+}
+
+TEST_F(ResultsTest, DrawAtNothingEachFinishesAndLeavesForTheSameMode) {
+    Open({}, {}, kGameModeTwoPlayers);
+    EXPECT_EQ(Stats(kGameModeTwoPlayers).matches, 1);
+    EXPECT_EQ(Stats(kGameModeTwoPlayers).draws, 1);
+    EXPECT_EQ(Stats(kGameModeTwoPlayers).victories, 0);
+    EXPECT_EQ(TextureOf("P1_PORTRAIT"), "jill/lose.png");
+    EXPECT_EQ(TextureOf("P2_PORTRAIT"), "capn/lose.png");
+    EXPECT_EQ(Find("P2_PANEL"), nullptr);
+    EXPECT_EQ(results->winnerDialog, nullptr);
+    EXPECT_EQ(results->shines, nullptr);
+    EXPECT_EQ(results->GetRoot()->position.x, 100.0f);
+
+    // The counter at 0 reports on its own: scroll, spring back, close the gap.
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    EXPECT_EQ(Texts(Find("P1_PANEL")),
+              (std::vector<std::string>{"DIAMONDS", "x0 vs x0", "TREASURE", "x0 vs x0", "ITEMS",
+                                        "x0 vs x0", "0"}));
+    EXPECT_EQ(results->player2Counter, nullptr);
+    EXPECT_NEAR(results->GetRoot()->position.x, 0.0f, 0.01f);
+    EXPECT_EQ(Find("P1_PORTRAIT")->position.x, -220.0f);
+    EXPECT_EQ(Find("P2_PORTRAIT")->position.x, 220.0f);
+    backend.TapKey(kAccept);
+    Step();
+    EXPECT_EQ(quarn->requests, std::vector<int>{kStageCharSelectTwoPlayers});
+}
+
+TEST_F(ResultsTest, AWinnerAgainstNothingStillScrollsStylesTheLoserAndFinishes) {
+    Open({}, {.score = 7, .gems = 7}, kGameModeSingle);
+    EXPECT_EQ(Stats(kGameModeSingle).matches, 1);
+    EXPECT_EQ(Stats(kGameModeSingle).victories, 0);  // player 1 lost
+    EXPECT_EQ(TextureOf("P2_PORTRAIT"), "capn/win.png");
+    EXPECT_EQ(results->GetRoot()->position.x, 100.0f);
+    ASSERT_TRUE(RunUntil([&] { return results->player1Counter != nullptr; }));
+    Step();  // the loser's counter reports on its first update
+    EXPECT_TRUE(results->tweenEngine->GetTween("SCROLL_TWEEN")->IsRunning());
+    const int scrollStart = elapsed;
+    ASSERT_TRUE(RunUntil([&] { return StyledAsLoser(results, Find("P1_PANEL")); }));
+    EXPECT_NEAR(elapsed - scrollStart, 250, 20);
+    ASSERT_TRUE(RunUntil([&] { return results->finished && results->winnerDialog->visible; }));
+    EXPECT_EQ(results->GetRoot()->position.x, -100.0f);
+    EXPECT_EQ(results->shines->parent, results->player2Counter);
+    backend.TapKey(kKeyCtrl);  // CANCEL leaves too
+    Step();
+    EXPECT_EQ(quarn->requests, std::vector<int>{kStageCharSelectSingle});
+}
+
+TEST_F(ResultsTest, HoldingAcceptRunsFourTimesFasterButALeaveNeedsANewHit) {
+    Open({.score = 150}, {.score = 20}, kGameModeSingle);
+    backend.PressKey(kAccept);
+    ASSERT_TRUE(RunUntil([&] { return results->player1Counter != nullptr; }));
+    EXPECT_LT(elapsed, 1000);  // 3000 ms of sequence
+    Step();
+    EXPECT_EQ(results->player1Counter->GetText(), "150");
+    EXPECT_EQ(results->player2Counter->GetText(), "20");
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }, 100));
+    // Once finished the rest runs at its own pace.
+    ASSERT_TRUE(RunUntil([&] { return results->winnerDialog->visible; }, 1100));
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_TRUE(quarn->requests.empty());
+    backend.ReleaseKey(kAccept);
+    Step();
+    backend.TapKey(kAccept);
+    Step();
+    EXPECT_EQ(quarn->requests, std::vector<int>{kStageCharSelectSingle});
+}
+
+TEST_F(ResultsTest, WithoutAModeNothingIsCountedAndMissingCharactersFallBack) {
+    Open({.score = 3}, {.score = 1}, kGameModeNone, false);
+    for (int mode = 0; mode < PlayerStats::kGameModeCount; ++mode)
+        EXPECT_EQ(Stats(mode).matches, 0) << mode;
+    EXPECT_EQ(TextureOf("P1_PORTRAIT"), "jill/win.png");
+    EXPECT_EQ(TextureOf("P2_PORTRAIT"), "capn/lose.png");
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+}
+
+TEST_F(ResultsTest, AnotherVisitLeavesNoTextureOrListenerOfTheLastBehind) {
+    Open({.score = 5}, {.score = 9}, kGameModeSingle);
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    game->ChangeStage(kStageResults);
+    ASSERT_TRUE(StepUntilRunning());
+    results = dynamic_cast<ResultStage*>(game->GetStage());
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    const int textures = RegisteredTextureCount();
+    const int listeners = ListenerEntryCount();
+    game->ChangeStage(kStageResults);
+    ASSERT_TRUE(StepUntilRunning());
+    results = dynamic_cast<ResultStage*>(game->GetStage());
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    EXPECT_EQ(RegisteredTextureCount(), textures);
+    EXPECT_EQ(ListenerEntryCount(), listeners);
+    EXPECT_EQ(Stats(kGameModeSingle).matches, 3);
+}
+
+}  // namespace
