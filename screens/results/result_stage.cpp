@@ -402,10 +402,7 @@ void ResultStage::ApplyLabelStyle(GDO* panel) {
     for (int k = 0; k < panel->ChildCount(); ++k) {
         auto* label = dynamic_cast<Label*>(panel->GetChild(k));
         if (!label) continue;
-        if (embossFont) {
-            label->font = embossFont.get();
-            label->UpdateLayout();
-        }
+        if (embossFont) label->SetFont(embossFont.get());  // lays the text out again
         label->tint.Set(135, 52, 45);
     }
 }
