@@ -195,10 +195,11 @@ void GlBackend::RequestStop() {
 
 void GlBackend::BeginFrame() {
     draw_.ResetForFrame();
+    impl_->renderer.BeginFrame();
 }
 
 void GlBackend::Present() {
-    impl_->renderer.BlitToWindow();
+    impl_->renderer.EndFrame();
     glfwSwapBuffers(impl_->window);
 }
 

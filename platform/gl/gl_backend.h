@@ -33,11 +33,15 @@ class GlBackend : public Backend {
     void RequestStop();
 
     // Pieces of the loop, for tests and measurements.
-    void BeginFrame();  // draw state reset for a new frame
-    void Present();     // the canvas shown, buffers swapped
+    // A new frame: draw state reset; black unless the game clears it first.
+    // Frames are drawn straight into the back buffer, and nothing of the last
+    // one is kept: every frame draws its whole picture.
+    void BeginFrame();
+    void Present();  // the frame finished, buffers swapped
     void PollEvents();
     void Flush();
-    // The canvas as RGBA rows, top to bottom.
+    // The frame being drawn as RGBA rows, top to bottom; read it before
+    // Present (after the swap the back buffer holds nothing defined).
     std::vector<std::uint8_t> ReadCanvas();
     int DrawCallCount() const;
     void ResetDrawCallCount();

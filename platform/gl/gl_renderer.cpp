@@ -97,18 +97,9 @@ bool GlRenderer::Init(int width, int height) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     whiteTex_ = MakeTexture(1, 1, white);
 
-    // The canvas: what the game draws on, kept between frames.
-    glGenTextures(1, &canvasTex_);
-    glBindTexture(GL_TEXTURE_2D, canvasTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    SetTextureParameters();
-    glGenFramebuffers(1, &canvasFbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvasTex_, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        std::fprintf(stderr, "quarn: the offscreen canvas is not usable\n");
-        return false;
-    }
+    // Drawing goes to the window's own back buffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDrawBuffer(GL_BACK);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -127,14 +118,13 @@ void GlRenderer::Shutdown() {
     if (program_) glDeleteProgram(program_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (canvasFbo_) glDeleteFramebuffers(1, &canvasFbo_);
-    if (canvasTex_) glDeleteTextures(1, &canvasTex_);
     if (whiteTex_) glDeleteTextures(1, &whiteTex_);
-    program_ = vbo_ = vao_ = canvasFbo_ = canvasTex_ = whiteTex_ = 0;
+    program_ = vbo_ = vao_ = whiteTex_ = 0;
 }
 
 GlVertex* GlRenderer::Reserve(int count, GLuint texture) {
     if (count > kCapacity) return nullptr;
+    ClearBlackIfPending();
     if (texture && batchTexture_ && texture != batchTexture_) Flush();
     if (used_ + count > kCapacity) Flush();
     if (texture) batchTexture_ = texture;
@@ -170,28 +160,27 @@ void GlRenderer::SetScissor(int x, int y, int w, int h) {
 
 void GlRenderer::Clear(float r, float g, float b) {
     Flush();
+    blackPending_ = false;
     glDisable(GL_SCISSOR_TEST);  // the whole window, whatever the clip
     glClearColor(r, g, b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::BlitToWindow() {
+void GlRenderer::BeginFrame() {
+    blackPending_ = true;
+}
+
+void GlRenderer::EndFrame() {
+    ClearBlackIfPending();
     Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, canvasFbo_);
-    glEnable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::ReadCanvas(std::vector<std::uint8_t>& out) {
-    Flush();
+    EndFrame();
     const std::size_t row = static_cast<std::size_t>(width_) * 4;
     out.resize(row * static_cast<std::size_t>(height_));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvasFbo_);
+    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     // GL rows run bottom to top.
     std::vector<std::uint8_t> tmp(row);

@@ -1,7 +1,9 @@
 // The batched OpenGL 3.3 renderer: textured and solid triangles go into one
 // vertex buffer filled on the CPU; a draw call is issued only when the texture
-// or scissor changes, the buffer is full, or the frame is shown. Everything is
-// drawn into a persistent canvas that keeps the last picture between frames.
+// or scissor changes, the buffer is full, or the frame is shown. Every frame is
+// drawn straight into the window's back buffer: nothing is copied per frame,
+// and nothing of the last frame is kept (after a swap the back buffer holds
+// nothing defined). A frame the game does not clear itself starts black.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -33,9 +35,11 @@ class GlRenderer {
     // Window pixels, top-left origin.
     void SetScissor(int x, int y, int w, int h);
     void Clear(float r, float g, float b);
-    // Shows the canvas in the window's back buffer (the caller swaps).
-    void BlitToWindow();
-    // RGBA rows, top to bottom.
+    // A new frame: black unless it is cleared before anything is drawn.
+    void BeginFrame();
+    // Everything drawn and the frame whole, ready for the caller's swap.
+    void EndFrame();
+    // RGBA rows, top to bottom, of the frame being drawn (before its swap).
     void ReadCanvas(std::vector<std::uint8_t>& out);
 
     // A texture of the image plus one white column at x = w: it is w + 1 wide.
@@ -51,10 +55,14 @@ class GlRenderer {
     static constexpr int kCapacity = 6 * 8192;
     int width_ = 0, height_ = 0;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-    GLuint canvasFbo_ = 0, canvasTex_ = 0, whiteTex_ = 0;
+    GLuint whiteTex_ = 0;
+    bool blackPending_ = false;  // the frame starts with a clear to black
     GLint screenLoc_ = -1;
     GLuint batchTexture_ = 0;  // 0: no textured vertex in the batch yet
     GLuint boundTexture_ = 0;
+    void ClearBlackIfPending() {
+        if (blackPending_) Clear(0, 0, 0);
+    }
     std::vector<GlVertex> vertices_;
     int used_ = 0;
     int drawCalls_ = 0;

@@ -147,14 +147,26 @@ TEST_F(GlBackendTest, OneDrawCallPerTextureChange) {
     ReleaseImage(b);
 }
 
-TEST_F(GlBackendTest, CanvasKeepsThePictureAcrossFrames) {
+TEST_F(GlBackendTest, EachFrameStartsBlackUnlessTheGameClearsIt) {
     SetDrawColour(200, 100, 50);
     FillRectangle(0, 0, 10, 10);
-    for (int i = 0; i < 3; ++i) {
-        backend->Present();
-        backend->BeginFrame();
-    }
-    ExpectNear(At(5, 5), {200, 100, 50}, "after three swaps");
+    ExpectNear(At(5, 5), {200, 100, 50}, "drawn");
+    backend->Present();
+    backend->BeginFrame();  // a frame that draws nothing shows black
+    Reread();
+    ExpectNear(At(5, 5), {0, 0, 0}, "nothing drawn");
+    backend->Present();
+    backend->BeginFrame();
+    FillRectangle(0, 0, 10, 10);
+    Reread();
+    ExpectNear(At(5, 5), {200, 100, 50}, "drawn again");
+    ExpectNear(At(600, 300), {0, 0, 0}, "black around it");
+    backend->Present();
+    backend->BeginFrame();
+    ClearScreen(0, 0, 255);
+    FillRectangle(0, 0, 10, 10);
+    Reread();
+    ExpectNear(At(600, 300), {0, 0, 255}, "the game's own clear");
 }
 
 struct LoopApp : Application {

@@ -75,9 +75,18 @@ class TitleWindowTest : public ::testing::Test {
     }
     TitleStage* Title() const { return dynamic_cast<TitleStage*>(game->GetStage()); }
 
-    // Writes the canvas; returns how many distinct colours it shows (coarsely).
+    // One more frame, read back before it is shown (the back buffer keeps
+    // nothing after the swap).
+    std::vector<std::uint8_t> NextFrame() {
+        backend->BeginFrame();
+        game->OnRender();
+        std::vector<std::uint8_t> rgba = backend->ReadCanvas();
+        backend->Present();
+        return rgba;
+    }
+    // Writes the next frame; returns how many distinct colours it shows (coarsely).
     int Shoot(const std::string& name) {
-        const std::vector<std::uint8_t> rgba = backend->ReadCanvas();
+        const std::vector<std::uint8_t> rgba = NextFrame();
         EXPECT_TRUE(
             WritePngFile(std::string(QUARN_BUILD_DIR) + "/" + name, kWidth, kHeight, 4, rgba));
         std::vector<bool> seen(512, false);
@@ -91,9 +100,9 @@ class TitleWindowTest : public ::testing::Test {
         }
         return distinct;
     }
-    // The canvas pixel at a virtual-screen point (640 x 360 scaled by 2).
+    // The next frame's pixel at a virtual-screen point (640 x 360 scaled by 2).
     std::uint32_t PixelAt(int vx, int vy) {
-        const std::vector<std::uint8_t> rgba = backend->ReadCanvas();
+        const std::vector<std::uint8_t> rgba = NextFrame();
         const std::size_t i = (static_cast<std::size_t>(vy * 2) * kWidth + vx * 2) * 4;
         return static_cast<std::uint32_t>(rgba[i]) << 16 | rgba[i + 1] << 8 | rgba[i + 2];
     }
