@@ -27,19 +27,25 @@ void PathGrid::New(GameMaze* gameMaze) {
     pathGrid.assign(n, ItemInfo{});
     cellStack.assign(n, 0);
     cellCount = 0;
+    owner_.assign(n, 0);
+    ratio_.assign(n, 0.0f);
 }
 
-inline void PathGrid::Relax(const ItemInfo& c, int index) {
-    ItemInfo& n = MutableNode(index);
-    if (n.blocked != kFree || n.origin == c.origin) return;
-    const float gain = static_cast<float>(n.value) + c.gain;
-    const int steps = c.steps + 1;
+inline bool PathGrid::TakeOver(const Way& way, int index) {
+    const auto at = static_cast<std::size_t>(index);
+    const int owner = owner_[at];
+    if (owner < 0 || owner == way.origin) return false;  // blocked, or already on this way
+    ItemInfo& n = pathGrid[at];
+    const float gain = static_cast<float>(n.value) + way.gain;
+    const float ratio = gain / way.length;
     // Only a strictly better value per tile takes the node over.
-    if (!(Ratio(n) < gain / static_cast<float>(steps))) return;
-    n.steps = steps;
+    if (!(ratio_[at] < ratio)) return false;
+    n.steps = way.steps;
     n.gain = gain;
-    n.origin = c.origin;
-    PushCell(index);
+    n.origin = way.origin;
+    owner_[at] = way.origin;
+    ratio_[at] = ratio;
+    return true;
 }
 
 void PathGrid::Build(bool wallsBlock, bool trapsBlock) {
@@ -66,29 +72,43 @@ void PathGrid::Build(bool wallsBlock, bool trapsBlock) {
             node.blocked = kFree;
             if (wallsBlock && walls[at] != -1) node.blocked = kWall;
             if (trapsBlock && floor[at] == 2) node.blocked = kRaisedTrap;
+            owner_[at] = node.blocked == kFree ? i : -1;
+            ratio_[at] = Ratio(node);
         }
     }
 
     // Sources in tile order; a source that an earlier flood took over spreads
-    // the ownership it now holds.
+    // the ownership it now holds. The flood is RelaxNeighbour left, right, up
+    // and down of each popped node, with the stack's length kept in a local.
+    std::int32_t* stack = cellStack.data();
+    const int capacity = static_cast<int>(cellStack.size());
     for (int i = 0; i < static_cast<int>(n); ++i) {
         if (pathGrid[static_cast<std::size_t>(i)].value == 0) continue;
-        ClearCellStack();
-        PushCell(i);
-        while (cellCount > 0) {
-            const ItemInfo& c = Node(PopCell());
-            // Left, right, up, down: the same steps as RelaxNeighbour, inlined.
-            if (c.x - 1 > 0) Relax(c, IndexOf(c.x - 1, c.y));
-            if (c.x + 1 < columns - 1) Relax(c, IndexOf(c.x + 1, c.y));
-            if (c.y - 1 > 0) Relax(c, IndexOf(c.x, c.y - 1));
-            if (c.y + 1 < rows - 1) Relax(c, IndexOf(c.x, c.y + 1));
+        int count = 0;
+        stack[count++] = i;
+        while (count > 0) {
+            const int at = stack[--count];
+            const ItemInfo& c = Node(at);
+            const Way way = WayThrough(c);
+            const bool rowInside = c.y > 0 && c.y < rows - 1;
+            const bool columnInside = c.x > 0 && c.x < columns - 1;
+            auto relax = [&](int k) {
+                if (!TakeOver(way, k)) return;
+                if (count >= capacity) FatalError("stack overflow");
+                stack[count++] = k;
+            };
+            if (rowInside && c.x - 1 > 0) relax(at - 1);
+            if (rowInside && c.x + 1 < columns - 1) relax(at + 1);
+            if (columnInside && c.y - 1 > 0) relax(at - columns);
+            if (columnInside && c.y + 1 < rows - 1) relax(at + columns);
         }
+        cellCount = count;
     }
 }
 
 void PathGrid::RelaxNeighbour(const ItemInfo& c, int dx, int dy) {
     const int nx = c.x + dx, ny = c.y + dy;
-    if (IsInterior(nx, ny)) Relax(c, IndexOf(nx, ny));
+    if (IsInterior(nx, ny) && TakeOver(WayThrough(c), IndexOf(nx, ny))) PushCell(IndexOf(nx, ny));
 }
 
 void PathGrid::PushCell(int index) {

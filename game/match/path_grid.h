@@ -63,8 +63,19 @@ class PathGrid {
     int CellCount() const { return cellCount; }
 
   private:
-    // Takes node `index` over from c when the way through c is better.
-    void Relax(const ItemInfo& c, int index);
+    // The way of a node extended by one tile, read once per popped node
+    // (the takeovers of its neighbours cannot change it).
+    struct Way {
+        std::int32_t origin;
+        float gain;
+        std::int32_t steps;
+        float length;  // steps as a float
+    };
+    static Way WayThrough(const ItemInfo& c) {
+        return {c.origin, c.gain, c.steps + 1, static_cast<float>(c.steps + 1)};
+    }
+    // Takes node `index` over when the way is better for it.
+    bool TakeOver(const Way& way, int index);
     ItemInfo& MutableNode(int index) { return pathGrid[static_cast<std::size_t>(index)]; }
     static float Ratio(const ItemInfo& node) { return node.gain / static_cast<float>(node.steps); }
 
@@ -74,4 +85,9 @@ class PathGrid {
     std::vector<std::int32_t> cellStack;  // capacity columns x rows
     std::int32_t cellCount = 0;
     std::vector<ItemInfo> pathGrid;  // row-major
+    // What the flood tests on every neighbour, kept beside the nodes so the
+    // test reads one word and divides once: the origin of a free node (-1
+    // for a blocked one) and its ratio, both rewritten with every takeover.
+    std::vector<std::int32_t> owner_;
+    std::vector<float> ratio_;
 };
