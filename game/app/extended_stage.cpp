@@ -114,11 +114,9 @@ void ExtendedStage::OnUpdate(int ms) {
 
 void ExtendedStage::ShowToast(int player, std::unique_ptr<GDO> content) {
     ToastPopup* toast = player == 1 ? player1Toast : player2Toast;
-    if (!toast) {
-        if (content) content->Free();
-        return;
-    }
-    toast->ShowContent(std::move(content));
+    // Before the toasts exist the content is dropped unfreed: Free would release
+    // textures that other badges share.
+    if (toast) toast->ShowContent(std::move(content));
 }
 
 void ExtendedStage::Free() {
@@ -142,11 +140,9 @@ ExtendedStage* CurrentExtendedStage() {
 }
 
 void ShowPlayerToast(int player, std::unique_ptr<GDO> content) {
-    if (ExtendedStage* stage = CurrentExtendedStage()) {
-        stage->ShowToast(player, std::move(content));
-    } else if (content) {
-        content->Free();
-    }
+    // Without an extended stage the content is dropped unfreed: Free would
+    // release textures that other badges share.
+    if (ExtendedStage* stage = CurrentExtendedStage()) stage->ShowToast(player, std::move(content));
 }
 
 void OpenInputConfigPanel() {

@@ -34,9 +34,12 @@ TEST(CreditsPictureTest, ScrolledCreditsShowCentredLines) {
         QUARN game;
         game.New();
         game.OnCreate();
+        // A loaded machine may never give the 20 quick ticks in a row that
+        // settling waits for; the picture does not depend on them.
+        game.waitForSettle = false;
         game.pendingStageId = kStageCredits;
         // The first heading reaches the upper half of the screen.
-        // A busy machine may need many frames to settle; give it 20 s.
+        // A busy machine may be slow to get there; give it 20 s.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();

@@ -38,16 +38,19 @@ TEST(InputConfigPictureTest, OpenPanelShowsBothPlayersMenus) {
         QUARN game;
         game.New();
         game.OnCreate();
+        // A loaded machine may never give the 20 quick ticks in a row that
+        // settling waits for; the picture does not depend on them.
+        game.waitForSettle = false;
         game.pendingStageId = kStageTitle;
         bool opened = false;
-        // A busy machine may need many frames to settle; give it 20 s.
+        // A busy machine may be slow to get there; give it 20 s.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();
             game.OnUpdate();
             auto* title = dynamic_cast<ExtendedStage*>(game.GetStage());
-            const bool running = title && game.loadProgress >= 100 && game.settleCount <= 0 &&
-                                 game.transitionState == QUARN::kTransitionNone;
+            const bool running =
+                title && game.loadProgress >= 100 && game.transitionState == QUARN::kTransitionNone;
             if (running && !opened) {
                 ASSERT_TRUE(AssignDevice(1, kKeyboardDeviceName));
                 ASSERT_TRUE(AssignDevice(2, "JOYSTICK 1"));

@@ -5,7 +5,9 @@
 
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
+#include "framework/display/sprite.h"
 #include "framework/display/texture_registry.h"
+#include "framework/display/tile_set.h"
 #include "framework/display/widgets/press_any_key_warning.h"
 #include "framework/input/input_devices.h"
 #include "framework/input/input_joystick.h"
@@ -59,6 +61,13 @@ class InputConfigTest : public ::testing::Test {
         UpdateInputHardware();
         panel.Update(16);
         backend.ClearPresses();
+    }
+    // The picture of a device row's icon; null when the row shows no icon.
+    static ImageHandle* IconImage(JoystickConfigMenu* menu) {
+        GDO* row = menu->GetOption(JoystickConfigMenu::kDeviceRow);
+        auto* icon = row ? dynamic_cast<Sprite*>(row->GetChild(0)) : nullptr;
+        auto* tiles = icon ? dynamic_cast<TileSet*>(icon->tiles.get()) : nullptr;
+        return tiles && tiles->texture ? &tiles->texture->image : nullptr;
     }
     static std::string KeyShown(JoystickConfigMenu* menu, int slot) {
         return menu->ActionRow(slot)->keyLabel->GetText();
@@ -256,6 +265,20 @@ TEST_F(InputConfigTest, PlayerWhoLostTheSharedKeyboardWaitsForADevice) {
     Tick();
     EXPECT_TRUE(menu->GetOption(JoystickConfigMenu::kDeviceRow)->visible);
     EXPECT_EQ(KeyShown(menu, kActionDown), "DOWN");
+}
+
+TEST_F(InputConfigTest, RefreshedDeviceRowKeepsTheSharedIconPicture) {
+    // The badges of both menus and of the toasts share one icon texture.
+    ASSERT_TRUE(AssignDevice(2, "JOYSTICK 1"));
+    panel.New();
+    ASSERT_NE(IconImage(panel.player1Menu), nullptr);
+    EXPECT_TRUE(static_cast<bool>(*IconImage(panel.player1Menu)));
+    ASSERT_TRUE(AssignDevice(2, "JOYSTICK 2"));
+    ASSERT_TRUE(AssignDevice(1, "JOYSTICK 3"));
+    ASSERT_NE(IconImage(panel.player1Menu), nullptr);
+    EXPECT_TRUE(static_cast<bool>(*IconImage(panel.player1Menu)));
+    ASSERT_NE(IconImage(panel.player2Menu), nullptr);
+    EXPECT_TRUE(static_cast<bool>(*IconImage(panel.player2Menu)));
 }
 
 }  // namespace

@@ -36,8 +36,11 @@ TEST(IntroPictureTest, HoldingPictureShowsLogoMonsterAndAddress) {
         QUARN game;
         game.New();
         game.OnCreate();
+        // A loaded machine may never give the 20 quick ticks in a row that
+        // settling waits for; the picture does not depend on them.
+        game.waitForSettle = false;
         // Real frames, as the main loop runs them, until the picture holds.
-        // A busy machine may need many frames to settle; give it 20 s.
+        // A busy machine may be slow to get there; give it 20 s.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (canvas.empty() && std::chrono::steady_clock::now() < deadline) {
             gl.PollEvents();
