@@ -2,7 +2,9 @@
 // and the peak resident memory after a few seconds of running. Run under
 // xvfb-run; the game keeps its saved state in a temporary folder.
 //
-//   startup_bench [runs] [frames]
+//   startup_bench [runs] [frames] [program]
+//
+// Another program (a bare GL window, say) can be measured the same way.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
     const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string game = (self / ".." / "bin" / "quarn").string();
+    const std::string game =
+        argc > 3 ? std::string(argv[3]) : (self / ".." / "bin" / "quarn").string();
     const std::string probe = (self / "libfirst_swap_probe.so").string();
     const std::string stateDir =
         (std::filesystem::temp_directory_path() / ("quarn-startup-" + std::to_string(getpid())))
