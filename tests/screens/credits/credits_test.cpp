@@ -9,9 +9,13 @@
 #include "framework/app/events.h"
 #include "framework/app/game.h"
 #include "framework/app/random.h"
+#include "framework/display/packed_image.h"
 #include "framework/input/input_devices.h"
 #include "framework/input/input_keyboard.h"
 #include "framework/text/label.h"
+#include "game/app/device_assignment.h"
+#include "game/app/game_setup.h"
+#include "game/app/quarn.h"
 #include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
@@ -125,6 +129,48 @@ TEST_F(CreditsTest, JokeJobTitleVariesFromVisitToVisit) {
     std::set<std::string> titles;
     for (int i = 0; i < 40; ++i) titles.insert(CreditsStage::RandomJobTitle());
     EXPECT_EQ(titles.size(), 4u);
+}
+
+// The credits as the game reaches them: built by the stage factory for their
+// id, and left through the closing wipe for the title.
+class CreditsInGameTest : public ::testing::Test {
+  protected:
+    FreshGameGlobals fresh;
+    HeadlessBackend backend;
+    QUARN game;
+
+    void SetUp() override {
+        backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
+        game.New();
+        backend.Create();
+        game.pendingStageId = kStageCredits;
+        for (int i = 0; i < 100 && !Running(); ++i) backend.Step(16);
+        ASSERT_TRUE(Running());
+    }
+    void TearDown() override {
+        game.ChangeStage(kNoStage);
+        ReleaseGameGlobals();
+        usePackedImages = false;
+    }
+    bool Running() const {
+        return dynamic_cast<CreditsStage*>(game.GetStage()) && game.loadProgress >= 100 &&
+               game.settleCount <= 0 && game.transitionState == QUARN::kTransitionNone;
+    }
+};
+
+TEST_F(CreditsInGameTest, CancelHeldLeavesThroughTheWipeForTheTitle) {
+    ASSERT_TRUE(AssignDevice(1, kKeyboardDeviceName));
+    auto* credits = static_cast<CreditsStage*>(game.GetStage());
+    const float start = credits->scroll;
+    backend.Step(16);
+    EXPECT_NEAR(start - credits->scroll, CreditsStage::kScrollStep, 0.001f);
+    backend.PressKey(kKeyCtrl);
+    backend.Step(16);
+    backend.ReleaseKey(kKeyCtrl);
+    EXPECT_EQ(game.transitionState, QUARN::kTransitionClosing);
+    EXPECT_EQ(game.GetStageId(), kStageCredits);
+    for (int i = 0; i < 60 && game.GetStageId() == kStageCredits; ++i) backend.Step(16);
+    EXPECT_EQ(game.GetStageId(), kStageTitle);
 }
 
 }  // namespace
