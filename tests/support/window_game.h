@@ -73,9 +73,14 @@ class WindowGame {
         return game->GetStageId() == stageId && game->pendingStageId == kNoStage &&
                game->loadProgress >= 100 && game->transitionState == QUARN::kTransitionNone;
     }
-    // Writes the canvas to the build folder; returns its pixels (RGBA rows).
+    // Draws one more frame and writes it to the build folder, read back before
+    // it is shown (the back buffer keeps nothing after the swap); returns its
+    // pixels (RGBA rows).
     std::vector<std::uint8_t> Shoot(const std::string& name) {
+        backend->BeginFrame();
+        game->OnRender();
         std::vector<std::uint8_t> rgba = backend->ReadCanvas();
+        backend->Present();
         WritePngFile(std::string(QUARN_BUILD_DIR) + "/" + name, kWidth, kHeight, 4, rgba);
         return rgba;
     }
