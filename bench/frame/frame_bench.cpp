@@ -1,11 +1,13 @@
 // N textured 32 x 32 quads from one 512 x 32 strip, drawn through the real GL
-// backend under the virtual-screen transform, one frame per iteration.
+// backend under the virtual-screen transform, one frame per iteration; where
+// SDL2 is installed, the same frames through SDL2's renderer first.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build-test/bench/frame_bench
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "bench/frame/frame_scene.h"
 #include "platform/gl/gl_backend.h"
 
 namespace {
@@ -23,30 +25,27 @@ GlBackend& Window() {
 ImageHandle Strip() {
     static ImageHandle image = [] {
         Window();  // the surface needs the window's GL context
-        std::vector<std::uint32_t> px(512 * 32);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 512; ++x)
-                px[y * 512 + x] =
-                    0xFF000000u | static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201);
-        SurfaceHandle s = CreateSurface(512, 32);
-        WriteSurfacePixels(s, px.data(), px.size(), 0, 0, 512, 32, 0, 512);
+        const std::vector<std::uint32_t> px = frame_scene::StripPixels();
+        SurfaceHandle s = CreateSurface(frame_scene::kStripWidth, frame_scene::kStripHeight);
+        WriteSurfacePixels(s, px.data(), px.size(), 0, 0, frame_scene::kStripWidth,
+                           frame_scene::kStripHeight, 0, frame_scene::kStripWidth);
         return ImageFromSurface(1, kImageCentreHandle, s);
     }();
     return image;
 }
 
 void DrawFrame(int n, ImageHandle image) {
+    using namespace frame_scene;
     GlBackend& gl = Window();
     gl.BeginFrame();
     ClearScreen(0, 0, 0);
     PushTransform();
     TranslateTransform(0, 0);
-    ScaleTransform(2, 2);
-    SetImageHandle(image, 16, 16);
+    ScaleTransform(kScale, kScale);
+    SetImageHandle(image, kQuad / 2, kQuad / 2);
     for (int i = 0; i < n; ++i) {
-        const float x = static_cast<float>((i * 37) % 608 + 16);
-        const float y = static_cast<float>((i * 53) % 328 + 16);
-        DrawImageRegion(image, x, y, (i % 16) * 32, 0, 32, 32);
+        const Quad q = QuadAt(i);
+        DrawImageRegion(image, q.x, q.y, q.sx, 0, kQuad, kQuad);
     }
     PopTransform();
     gl.Present();
@@ -55,7 +54,7 @@ void DrawFrame(int n, ImageHandle image) {
 void BM_Frame(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     ImageHandle image = Strip();
-    for (int i = 0; i < 30; ++i) DrawFrame(n, image);  // warm-up
+    for (int i = 0; i < frame_scene::kWarmUpFrames; ++i) DrawFrame(n, image);
     GlBackend& gl = Window();
     gl.ResetDrawCallCount();
     long frames = 0;
@@ -67,15 +66,17 @@ void BM_Frame(benchmark::State& state) {
         static_cast<double>(gl.DrawCallCount()) / static_cast<double>(frames);
 }
 
-BENCHMARK(BM_Frame)
-    ->Arg(0)
-    ->Arg(500)
-    ->Arg(1500)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#ifdef QUARN_SDL2_FRAME_BENCH
+    // First: each of its runs closes its window before the backend's opens.
+    RegisterSdl2FrameBenchmark();
+#endif
+    benchmark::RegisterBenchmark("BM_Frame", BM_Frame)->Apply(frame_scene::FrameCounts);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
