@@ -211,7 +211,7 @@ bool AILogic::TrapWithin(int x, int y, int depth) const {
     if (!maze || depth < 0) return false;
     if (x < 0 || y < 0 || x >= maze->Columns() || y >= maze->Rows()) return false;
     if (maze->WallLayer()->GetTile(x, y) != -1) return false;
-    if (maze->FloorLayer()->GetTile(x, y) == 2) return true;
+    if (maze->FloorLayer()->GetTile(x, y) == PathGrid::kTrapFloor) return true;
     return TrapWithin(x - 1, y, depth - 1) || TrapWithin(x + 1, y, depth - 1) ||
            TrapWithin(x, y - 1, depth - 1) || TrapWithin(x, y + 1, depth - 1);
 }

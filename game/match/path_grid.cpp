@@ -1,15 +1,16 @@
 #include "game/match/path_grid.h"
 
+#include "game/match/directions.h"
 #include "game/match/item_types.h"
 #include "game/maze/game_maze.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Steps of the directions 0 right, 1 left, 2 up, 3 down; anything else stays.
+// The step of a direction; anything but the four stays.
 void DirectionStep(int d, int& dx, int& dy) {
-    dx = d == 0 ? 1 : d == 1 ? -1 : 0;
-    dy = d == 2 ? -1 : d == 3 ? 1 : 0;
+    dx = d == kDirectionRight ? 1 : d == kDirectionLeft ? -1 : 0;
+    dy = d == kDirectionUp ? -1 : d == kDirectionDown ? 1 : 0;
 }
 
 int ItemTypeOf(const Object* item) {
@@ -71,7 +72,7 @@ void PathGrid::Build(bool wallsBlock, bool trapsBlock) {
             node.steps = 1;
             node.blocked = kFree;
             if (wallsBlock && walls[at] != -1) node.blocked = kWall;
-            if (trapsBlock && floor[at] == 2) node.blocked = kRaisedTrap;
+            if (trapsBlock && floor[at] == kTrapFloor) node.blocked = kRaisedTrap;
             owner_[at] = node.blocked == kFree ? i : -1;
             ratio_[at] = Ratio(node);
         }
@@ -125,7 +126,8 @@ int PathGrid::NextStepDirection(int x, int y) const {
     const ItemInfo* here = PathNodeAt(x, y);
     if (!here) return -1;
     // Left, right, up, down.
-    static constexpr int kOrder[4] = {1, 0, 2, 3};
+    static constexpr int kOrder[4] = {kDirectionLeft, kDirectionRight, kDirectionUp,
+                                      kDirectionDown};
     for (int d : kOrder) {
         int dx, dy;
         DirectionStep(d, dx, dy);

@@ -22,6 +22,8 @@ class PathGrid {
     static constexpr int kFree = 0;
     static constexpr int kWall = 1;
     static constexpr int kRaisedTrap = 2;
+    // The floor tile of a block trap, up or down.
+    static constexpr int kTrapFloor = 2;
 
     // Sizes from the maze's floor layer; makes the nodes and the stack. The
     // maze is not owned and must outlive the grid.
