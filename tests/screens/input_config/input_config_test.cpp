@@ -128,6 +128,10 @@ TEST_F(InputConfigTest, ChosenActionTakesTheNextKeyAndSwapsWithItsOldSlot) {
     Tick({kKeyCtrl});  // CANCEL's own key
     EXPECT_EQ(KeyShown(menu, kActionLeft), "CTRL");
     EXPECT_EQ(KeyShown(menu, kActionCancel), "ESC");
+    // Mouse buttons are keys of the keyboard device.
+    Tick({kKeyEnter});
+    Tick({kMouseRight});
+    EXPECT_EQ(KeyShown(menu, kActionLeft), "RGT CLICK");
 }
 
 TEST_F(InputConfigTest, CancelJumpsToExitAndAcceptThereClosesThePanel) {
@@ -165,6 +169,27 @@ TEST_F(InputConfigTest, SharedKeyboardKeyIsRefusedOnlyInTwoPlayerMode) {
     gameMode = kGameModeTwoPlayers;
     ASSERT_TRUE(AssignDevice(2, kKeyboard));
     EXPECT_TRUE(AssignKey(1, kActionUp, "L"));
+}
+
+TEST_F(InputConfigTest, JoystickPlayerBindsPadButtonsInItsOwnMenu) {
+    gameMode = kGameModeTwoPlayers;
+    backend.SetPadConnected(0, true);
+    ASSERT_TRUE(AssignDevice(2, "JOYSTICK 1"));
+    Open();
+    ASSERT_TRUE(panel.player2Menu->visible);
+    auto tapPad = [&](int button) {
+        backend.PressPadButton(0, button);
+        backend.ReleasePadButton(0, button);
+        Tick();
+    };
+    tapPad(0);  // "A", player 2's ACCEPT, on "UP"
+    EXPECT_TRUE(panel.player2Menu->IsWaiting());
+    EXPECT_FALSE(panel.player1Menu->IsWaiting());
+    tapPad(4);  // "L"
+    EXPECT_FALSE(panel.player2Menu->IsWaiting());
+    EXPECT_EQ(KeyShown(panel.player2Menu, kActionUp), "L");
+    EXPECT_EQ(player2Data->deviceMappings.at("joystick").keys[kActionUp], "L");
+    EXPECT_EQ(KeyShown(panel.player1Menu, kActionUp), "W");
 }
 
 TEST_F(InputConfigTest, RefusedKeyKeepsTheBoxUp) {
