@@ -225,6 +225,8 @@ void TitleStage::LoadFire() {
     // One texture shared by every flame.
     const TexturePtr fire = GetTexture("fire.png", 1);
     for (int i = 0; i < emitter->count; ++i) emitter->SetParticleObject(i, StaticImage::New(fire));
+    // Room for every flame at once, so a busy moment never grows the logo's list.
+    if (logo) logo->children.reserve(logo->children.size() + static_cast<size_t>(emitter->count));
     particleEngine->AddEmitter(kFireEmitter, std::move(emitter));
 }
 
