@@ -75,13 +75,7 @@ std::string LockPanelName(int i) {
 CharSelStage* CharSelStage::New() {
     ExtendedStage::New(kLoadSteps);
     countdown = kCountdownMs;
-    playerCards.fill(nullptr);
-    cursors.fill(nullptr);
-    stoneMasks.fill(nullptr);
-    bioCards.fill(nullptr);
-    roulettes.fill(nullptr);
-    nameLabels_.fill(nullptr);
-    tweenEngine = nullptr;
+    ForgetSceneObjects();
     matchRequested_ = false;
     for (int i = 0; i < 2; ++i) lockPanelNames_[static_cast<size_t>(i)] = LockPanelName(i);
     return this;
@@ -402,6 +396,10 @@ void CharSelStage::OnUpdate(int ms) {
 
 void CharSelStage::Free() {
     ExtendedStage::Free();
+    ForgetSceneObjects();
+}
+
+void CharSelStage::ForgetSceneObjects() {
     playerCards.fill(nullptr);
     cursors.fill(nullptr);
     stoneMasks.fill(nullptr);

@@ -71,6 +71,8 @@ class CharSelStage : public ExtendedStage {
     void RefreshPlayerCard(int i);
     void LockChoice(int i);
     void UnlockChoice(int i);
+    // Drops the pointers into the scene and the engine (they are not owned).
+    void ForgetSceneObjects();
     // Names made once, so that a tick builds no strings.
     std::array<std::string, 2> lockPanelNames_;
     std::array<Label*, 2> nameLabels_{};
