@@ -1,7 +1,7 @@
 // The same frames through SDL2's own 2D renderer, for comparison: one texture,
 // a clear and N copies of 32 x 32 regions scaled by 2, then a present without
-// vertical sync. Each run opens and closes its own SDL window, so that no SDL
-// GL context is left current when the game's backend opens its window.
+// vertical sync. One SDL window serves every run; these runs come before the
+// game backend's, which makes its own GL context current when it opens.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -58,13 +58,21 @@ struct Sdl2Window {
     }
 };
 
+// Opened once: SDL's video does not come back reliably after SDL_Quit.
+Sdl2Window* OpenSdl2() {
+    static Sdl2Window sdl;
+    static const bool open = sdl.Open();
+    return open ? &sdl : nullptr;
+}
+
 void BM_FrameSdl2(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Sdl2Window sdl;
-    if (!sdl.Open()) {
+    Sdl2Window* window = OpenSdl2();
+    if (!window) {
         state.SkipWithError(SDL_GetError());
         return;
     }
+    Sdl2Window& sdl = *window;
     for (int i = 0; i < kWarmUpFrames; ++i) sdl.Frame(n);
     for (auto _ : state) sdl.Frame(n);
     SDL_RendererInfo info;
