@@ -95,6 +95,7 @@ class Backend {
     void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb, std::size_t argbCount,
                             int x, int y, int w, int h, int offset, int pitch);
     void ReleaseImage(ImageHandle image);
+    void ReleaseSurface(SurfaceHandle surface);
     DecodedPixels DecodeImageFile(const std::string& path);
 
     // ---- shared: input ----
@@ -142,3 +143,6 @@ Backend& CurrentBackend();
 void WriteDebugLine(const std::string& text);
 // Decoding with a forced channel count (0 keeps the file's own).
 DecodedPixels DecodeImageAs(const std::uint8_t* data, std::size_t size, int forceChannels);
+// The largest single allocation the last PNG decode on this thread was granted
+// (for tests and diagnostics).
+std::size_t LargestPngAllocation();

@@ -147,6 +147,9 @@ void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb, std::s
                         int x, int y, int w, int h, int offset, int pitch);
 // Discards the image; its surface goes with the last image over it.
 void ReleaseImage(ImageHandle image);
+// Discards a surface that no image uses (one that ImageFromSurface refused);
+// a surface under images stays until the last of them is released.
+void ReleaseSurface(SurfaceHandle surface);
 
 // Decodes a PNG or JPEG held in memory (no forced channel count). Refuses
 // absurd sizes. Empty result on any failure.

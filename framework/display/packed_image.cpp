@@ -76,7 +76,11 @@ SurfaceHandle FillSurfaceFromPackedFile(SurfaceHandle surface, const std::string
 ImageHandle LoadPackedImageStrip(const std::string& packedPath, int frames, int flags) {
     SurfaceHandle surface = LoadPackedSurface(packedPath);
     if (!surface) return {};
-    return ImageFromSurface(frames, flags, surface);
+    const ImageHandle image = ImageFromSurface(frames, flags, surface);
+    // A strip the surface cannot hold (more frames than pixels across) is
+    // refused; its surface must not stay behind.
+    if (!image) ReleaseSurface(surface);
+    return image;
 }
 
 bool ExpandToRgba(const DecodedPixels& pixels, std::vector<std::uint8_t>& rgba) {

@@ -33,7 +33,12 @@ TexturePtr Texture::New(const std::vector<std::uint32_t>& pixels, int width, int
     if (surface) {
         texture->image = ImageFromSurface(texture->frameCount, kImageCentreHandle, surface);
         // The platform refuses rows that the array does not hold.
-        WriteSurfacePixels(surface, pixels.data(), pixels.size(), 0, 0, width, height, 0, width);
+        if (texture->image) {
+            WriteSurfacePixels(surface, pixels.data(), pixels.size(), 0, 0, width, height, 0,
+                               width);
+        } else {
+            ReleaseSurface(surface);
+        }
     }
     texture->persistent = persistent;
     texture->id = RegisterTexture(texture);

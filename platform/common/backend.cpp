@@ -117,6 +117,10 @@ void Backend::ReleaseImage(ImageHandle image) {
     if (surface) DropSurface(surface);
 }
 
+void Backend::ReleaseSurface(SurfaceHandle surface) {
+    if (images_.RemoveSurface(surface.id)) DropSurface(surface.id);
+}
+
 DecodedPixels Backend::DecodeImageFile(const std::string& path) {
     auto bytes = OpenDataFileBytes(path);
     if (!bytes) return {};

@@ -127,6 +127,9 @@ void WriteSurfacePixels(SurfaceHandle surface, const std::uint32_t* argb, std::s
 void ReleaseImage(ImageHandle image) {
     CurrentBackend().ReleaseImage(image);
 }
+void ReleaseSurface(SurfaceHandle surface) {
+    CurrentBackend().ReleaseSurface(surface);
+}
 DecodedPixels DecodeImageFile(const std::string& path) {
     return CurrentBackend().DecodeImageFile(path);
 }

@@ -254,6 +254,10 @@ int HeadlessBackend::LiveImageCount() const {
     return images_.ImageCount();
 }
 
+int HeadlessBackend::LiveSurfaceCount() const {
+    return static_cast<int>(impl_->pixels.size());
+}
+
 // ---- state store, console, quitting ----
 
 std::string HeadlessBackend::FetchStateText() {

@@ -81,6 +81,7 @@ class HeadlessBackend : public Backend {
     const std::vector<unsigned char>* SurfaceRGBA(SurfaceHandle s) const;
     SurfaceHandle SurfaceOf(ImageHandle image) const;
     int LiveImageCount() const;
+    int LiveSurfaceCount() const;
 
     // ---- state store and console ----
     std::string storedText;  // what FetchStateText returns; StoreStateText replaces it

@@ -12,6 +12,11 @@ std::vector<std::uint8_t> EncodePng(int width, int height, int channels,
                                     const std::vector<std::uint8_t>& pixels);
 std::vector<std::uint8_t> EncodeJpeg(int width, int height, int channels,
                                      const std::vector<std::uint8_t>& pixels, int quality = 95);
+// A progressive JPEG (libjpeg's standard scan script) of 1 (grey) or 3 (RGB)
+// channels, for the tests and the fuzz seeds; the game's art is not made so.
+std::vector<std::uint8_t> EncodeProgressiveJpeg(int width, int height, int channels,
+                                                const std::vector<std::uint8_t>& pixels,
+                                                int quality = 90);
 // Writes EncodePng's bytes to a file; false when either step fails.
 bool WritePngFile(const std::string& path, int width, int height, int channels,
                   const std::vector<std::uint8_t>& pixels);

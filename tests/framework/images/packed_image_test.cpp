@@ -211,6 +211,13 @@ TEST_F(PackedStripTest, LoadsFramesAndPremultipliesAlpha) {
     ReleaseImage(image);
 }
 
+TEST_F(PackedStripTest, ARefusedStripLeavesNoSurfaceBehind) {
+    WritePacked("narrow.png", EncodePng(4, 1, 4, Bytes(4 * 4, 255)));
+    const int before = backend->LiveSurfaceCount();
+    EXPECT_FALSE(LoadPackedImageStrip("narrow.imx", 5, kImageCentreHandle));  // 5 frames, 4 px
+    EXPECT_EQ(backend->LiveSurfaceCount(), before);
+}
+
 TEST_F(PackedStripTest, ReadsJpegUnderItsOwnName) {
     WritePacked("photo.jpg", EncodeJpeg(8, 8, 3, Bytes(8 * 8 * 3, 128)));
     ImageHandle image = LoadPackedImageStrip(PackedImagePath("photo.jpg"), 1, kImageCentreHandle);
