@@ -17,6 +17,7 @@
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/input_map.h"
 #include "platform/gl/sanitizer_hooks.h"
+#include "platform/gl/x11_window_watch.h"
 
 struct GlBackend::Impl {
     WindowOptions options;
@@ -118,6 +119,7 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
     glfwSetMouseButtonCallback(impl_->window, OnMouseButton);
     glfwSetWindowFocusCallback(impl_->window, OnFocus);
     glfwSetWindowIconifyCallback(impl_->window, OnIconify);
+    WatchX11Window(impl_->window);
     SetDataFolder(DefaultDataFolder());
     if (auto path = StateFile::DefaultPath()) impl_->state = std::make_unique<StateFile>(*path);
     InstallBackend(this);
@@ -141,7 +143,8 @@ int GlBackend::Run(Application& app) {
     bool wasActive = true;
     while (!impl_->stop) {
         glfwPollEvents();
-        if (glfwWindowShouldClose(impl_->window)) {
+        // A window destroyed by another client ends the game as its close button does.
+        if (glfwWindowShouldClose(impl_->window) || X11WindowGone()) {
             if (impl_->options.exitOnClose) {
                 std::fflush(stdout);
                 glfwTerminate();
@@ -415,7 +418,8 @@ void GlBackend::StoreStateText(const std::string& text) {
     if (impl_->state) {
         impl_->state->Store(text);
     } else {
-        std::fprintf(stderr, "quarn: no folder for the saved state (HOME is not set)\n");
+        std::fprintf(stderr, "quarn: no folder for the saved state (%s)\n",
+                     StateFile::MissingPathReason().c_str());
     }
 }
 

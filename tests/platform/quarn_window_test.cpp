@@ -1,6 +1,6 @@
 // The built game in a real window on the test's X display: it draws its stage
-// on screen, the close button ends it promptly with status 0, and Escape on
-// the title ends it cleanly.
+// on screen, the close button ends it promptly with status 0, as does another
+// client destroying its window, and Escape on the title ends it cleanly.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
@@ -165,6 +165,36 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     std::filesystem::remove_all(stateDir);
     ASSERT_TRUE(ended) << "the game did not end within 3 s of the close button";
     ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Another X client destroys the window instead of asking it to close: the
+// game ends as for the close button, not with an X error and status 1.
+TEST(QuarnWindow, AWindowDestroyedFromOutsideEndsItLikeTheCloseButton) {
+    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XSetErrorHandler(IgnoreXError);
+    LaunchedGame game;
+    if (!Launch(d, game)) {
+        XCloseDisplay(d);
+        FAIL() << "the game window never appeared";
+    }
+    std::this_thread::sleep_for(1s);  // drawing into it
+    XDestroyWindow(d, game.win);
+    XSync(d, False);
+    int status = 0;
+    const bool ended = WaitFor(game.pid, 3000ms, status);
+    if (!ended) {
+        kill(game.pid, SIGKILL);
+        waitpid(game.pid, &status, 0);
+    }
+    XCloseDisplay(d);
+    std::filesystem::remove_all(game.stateDir);
+    ASSERT_TRUE(ended) << "the game did not end within 3 s of losing its window";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 

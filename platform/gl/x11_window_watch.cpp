@@ -1,0 +1,60 @@
+#include "platform/gl/x11_window_watch.h"
+
+#include <epoxy/gl.h>
+// epoxy first: GLFW must not pull in its own GL header.
+#include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+
+namespace {
+
+// One window per program; the handler is a plain function, so the state is too.
+Display* watchedDisplay = nullptr;
+Window watchedWindow = 0;
+XErrorHandler replacedHandler = nullptr;
+bool lostDrawableError = false;
+bool gone = false;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    // Once the window is gone, releasing what was made for it (its GLX
+    // drawable, the window itself) fails too, harmlessly.
+    if (gone) return 0;
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        lostDrawableError = true;
+        return 0;
+    }
+    return replacedHandler ? replacedHandler(display, error) : 0;
+}
+
+// GLFW sets the default handler back after its own guarded calls, so the
+// handler is put in place again before every check.
+void InstallHandler() {
+    const XErrorHandler previous = XSetErrorHandler(OnXError);
+    if (previous != OnXError) replacedHandler = previous;
+}
+
+}  // namespace
+
+void WatchX11Window(GLFWwindow* window) {
+    watchedDisplay = glfwGetX11Display();
+    watchedWindow = window ? glfwGetX11Window(window) : 0;
+    if (!watchedDisplay || !watchedWindow) return;
+    InstallHandler();
+}
+
+bool X11WindowGone() {
+    if (!watchedDisplay || !watchedWindow) return false;
+    if (gone) return true;
+    InstallHandler();
+    XEvent event;
+    while (XCheckTypedWindowEvent(watchedDisplay, watchedWindow, DestroyNotify, &event))
+        gone = true;
+    if (lostDrawableError && !gone) {
+        // Some window or drawable was not found: is it ours?
+        lostDrawableError = false;
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes)) gone = true;
+        lostDrawableError = false;
+    }
+    return gone;
+}

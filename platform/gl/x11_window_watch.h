@@ -1,0 +1,16 @@
+// Notices when another X client destroys the game's window (rather than asking
+// it to close), so the loop can end as for the close button. Without it the
+// first drawing into the vanished window raises an X error, whose default
+// handler ends the program with status 1.
+#pragma once
+
+struct GLFWwindow;
+
+// Starts watching the window. Installs an X error handler that takes the
+// errors of a vanished window or drawable as a sign, and hands every other
+// error to the handler it replaced; once the window is gone, the errors of
+// releasing what belonged to it are ignored.
+void WatchX11Window(GLFWwindow* window);
+// True once the watched window no longer exists. Cheap while nothing went
+// wrong; asks the X server only after an error pointed at a lost window.
+bool X11WindowGone();
