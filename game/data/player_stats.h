@@ -3,9 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "framework/app/object.h"
+
+// Adds one to a saved counter; a counter read back at its largest value stays
+// there instead of overflowing.
+inline void CountOne(std::int32_t& counter) {
+    if (counter < std::numeric_limits<std::int32_t>::max()) ++counter;
+}
 
 // The counters of one game mode, seen from player 1. Losses are what is left of
 // matches after victories and draws.

@@ -5,6 +5,7 @@
 
 #include "game/data/game_globals.h"
 #include "game/data/player_data.h"
+#include "game/data/player_stats.h"
 #include "game/match/character.h"
 #include "game/match/item_stack.h"
 #include "game/match/item_types.h"
@@ -114,7 +115,7 @@ bool PlayerStageData::UseItem() {
     if (used) {
         if (!removed) itemStack->RemoveItemAt(sel);
         if (me == 1 && playerStats && IsUsableItemType(type))
-            playerStats->itemUses[static_cast<std::size_t>(type)] += 1;
+            CountOne(playerStats->itemUses[static_cast<std::size_t>(type)]);
     }
     return used;
 }

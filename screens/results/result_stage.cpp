@@ -23,6 +23,7 @@
 #include "game/data/char_profile.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
+#include "game/data/player_stats.h"
 #include "screens/results/result_labels.h"
 
 namespace {
@@ -134,11 +135,11 @@ void ResultStage::RecordMatch() {
         return;
     }
     MatchStats& stats = playerStats->matchStats[static_cast<size_t>(gameMode)];
-    ++stats.matches;
+    CountOne(stats.matches);
     if (draw_) {
-        ++stats.draws;
+        CountOne(stats.draws);
     } else if (player1Wins_) {
-        ++stats.victories;
+        CountOne(stats.victories);
     }
 }
 

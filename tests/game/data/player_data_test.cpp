@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
 #include "framework/input/input_joystick.h"
 #include "framework/input/input_keyboard.h"
 #include "game/data/game_globals.h"
+#include "game/data/player_stats.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/fresh_globals.h"
 
@@ -171,4 +174,18 @@ TEST_F(PlayerDataTest, ResetMatchCounters) {
     EXPECT_EQ(
         player1Data->gems + player1Data->score + player1Data->treasures + player1Data->itemBoxes,
         0);
+}
+
+// A saved counter may be read back at its largest value; counting on from there
+// must not overflow.
+TEST(PlayerStatsTest, CountersStopAtTheirLargestValue) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t before, after;
+    } cases[] = {{0, 1}, {41, 42}, {kMax - 1, kMax}, {kMax, kMax}};
+    for (const auto& c : cases) {
+        std::int32_t counter = c.before;
+        CountOne(counter);
+        EXPECT_EQ(counter, c.after) << c.before;
+    }
 }
