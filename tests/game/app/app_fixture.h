@@ -17,6 +17,7 @@
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 // Counts the ticks in which its stage's cogs ran.
 class CountingCog : public Cog {
@@ -66,26 +67,19 @@ class TestQuarn : public QUARN {
 
 class AppTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend{1280, 720};
     std::unique_ptr<TestQuarn> game;
 
     void SetUp() override {
-        ClearAllListenersForTests();
         ReleaseGameGlobals();
-        ClearTextureRegistry();
-        screenOffset.Set(0, 0);
-        screenScale.Set(1, 1);
-        virtualSize.Set(-1, -1);
         SetScreenRect(0, 0, 1280, 720);
-        clippingOn = false;
         usePackedImages = false;  // until OnCreate
         game = std::make_unique<TestQuarn>();
     }
     void TearDown() override {
         game.reset();
         ReleaseGameGlobals();
-        ClearTextureRegistry();
-        ClearAllListenersForTests();
     }
 
     // New, then the platform's create callback.

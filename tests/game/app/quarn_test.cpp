@@ -120,7 +120,7 @@ TEST_F(QuarnTest, ClosingWipeFreezesTheGameAndSwitchesOnTheTickAfterItEnds) {
     const int ticksBefore = title->cog->ticks;
     // Frozen: neither the stage nor the devices run, even with a key hit.
     for (int t = 16; t < 500; t += 16) {
-        backend.TapKey(32);
+        backend.TapKey(kKeySpace);
         backend.SetTime(100000 + t);
         backend.Tick();
         backend.ClearCalls();

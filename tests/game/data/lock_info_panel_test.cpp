@@ -16,22 +16,22 @@
 #include "game/match/item_stack_slot.h"
 #include "game/match/item_types.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
 // The game data as the application makes it, with the built data folder.
 class LockInfoPanelTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     void SetUp() override {
-        ClearAllListenersForTests();
         usePackedImages = true;
         backend.SetDataFolder(std::string(QUARN_BUILD_DIR) + "/bin/data");
         InitGameGlobals();
     }
     void TearDown() override {
         ReleaseGameGlobals();
-        ClearTextureRegistry();
         usePackedImages = false;
     }
     static Label* TextOf(Panel* panel) { return dynamic_cast<Label*>(panel->content->GetChild(0)); }

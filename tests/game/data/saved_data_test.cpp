@@ -15,6 +15,7 @@
 #include "game/data/saved_data.h"
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -42,17 +43,10 @@ std::string DefaultDocument() {
 // Fresh game data, as the application makes it, over an in-memory store.
 class SavedDataTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
 
     void SetUp() override { MakeGameData(); }
-    void TearDown() override {
-        ReleaseSaveData();
-        player1Data.reset();
-        player2Data.reset();
-        playerStats.reset();
-        globalOptions.reset();
-        playerCounter = 0;
-    }
     // A new run: fresh game data, nothing read yet.
     void MakeGameData() {
         ReleaseSaveData();

@@ -16,15 +16,14 @@
 #include "game/match/item_types.h"
 #include "game/maze/game_maze.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/fresh_globals.h"
 
 class GridMapFixture : public ::testing::Test {
   protected:
-    GridMapFixture() : backend(1280, 720) { ClearAllListenersForTests(); }
+    GridMapFixture() : backend(1280, 720) {}
     ~GridMapFixture() override {
         if (maze) maze->Free();
         if (map) map->Free();
-        ClearAllListenersForTests();
-        ClearTextureRegistry();
     }
 
     // Builds the maze of the picture; its items are owned by the fixture.
@@ -63,6 +62,7 @@ class GridMapFixture : public ::testing::Test {
         items.push_back(std::move(item));
     }
 
+    FreshGlobals fresh;
     HeadlessBackend backend;
     TexturePtr trapTexture;
     std::unique_ptr<GameMaze> maze;

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_backend.h"
 #include "screens/select/char_roulette.h"
 #include "screens/select/profile_card.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr int kScrollWholeMs = CharRoulette::kScrollDelayMs + CharRoulette::kScr
 
 class SelectWidgetTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
     TweenEngine engine;
 
@@ -38,10 +40,7 @@ class SelectWidgetTest : public ::testing::Test {
     void TearDown() override {
         engine.Free();
         GetCharProfile(1)->lock.reset();
-        playerStats.reset();
-        FreeGlobalFonts();
-        ClearTextureRegistry();
-        ClearAllListenersForTests();
+        FreshGameGlobals::Reset();
         usePackedImages = false;
     }
     void Run(GDO& widget, int ms) {

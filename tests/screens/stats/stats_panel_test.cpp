@@ -13,11 +13,13 @@
 #include "game/data/game_globals.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/stats/stats_panel.h"
+#include "tests/support/fresh_globals.h"
 
 namespace {
 
 class StatsPanelTest : public ::testing::Test {
   protected:
+    FreshGameGlobals fresh;
     HeadlessBackend backend;
 
     void SetUp() override {
@@ -31,12 +33,7 @@ class StatsPanelTest : public ::testing::Test {
     }
     void TearDown() override {
         panel.Free();
-        player1Data.reset();
-        player2Data.reset();
-        playerCounter = 0;
-        playerStats.reset();
-        FreeGlobalFonts();
-        ClearTextureRegistry();
+        FreshGameGlobals::Reset();
         usePackedImages = false;
     }
 
