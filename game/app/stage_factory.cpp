@@ -4,6 +4,7 @@
 
 #include "framework/app/game.h"
 #include "game/app/stage_ids.h"
+#include "game/match/quarn_stage.h"
 #include "screens/credits/credits_stage.h"
 #include "screens/intro/intro_stage.h"
 #include "screens/results/result_stage.h"
@@ -32,6 +33,7 @@ std::unique_ptr<Stage> Build() {
 // own here. The game data an id sets (game mode, player 2's device) is set by
 // QUARN::CreateStage before the builder runs.
 const std::array kRecipes = {
+    StageRecipe{kStageMatch, Build<QUARNStage>},
     StageRecipe{kStageIntro, Build<IntroStage>},
     StageRecipe{kStageTitle, Build<TitleStage>},
     StageRecipe{kStageCredits, Build<CreditsStage>},
