@@ -39,7 +39,11 @@ StaticBox* BasicBoxEngine::AddBox(StaticBox* box) {
     Span s = CoveredCells(*box);
     ++gridChanges_;
     for (int r = s.r0; r <= s.r1; ++r)
-        for (int c = s.c0; c <= s.c1; ++c) GetCellList(c, r, true)->push_back(box);
+        for (int c = s.c0; c <= s.c1; ++c) {
+            CellList* list = GetCellList(c, r, true);
+            list->push_back(box);
+            largestCell_ = std::max(largestCell_, list->size());
+        }
     return box;
 }
 
@@ -102,6 +106,9 @@ void BasicBoxEngine::ResolveBox(CollisionBox* mover) {
     // a cell full of gems stays linear. The copy's buffer is borrowed, so a
     // nested resolve would only allocate.
     CellList walk = std::move(walk_);
+    // Room for the fullest cell there has been, taken at the first resolve
+    // rather than when a mover first reaches that cell in the middle of play.
+    if (walk.capacity() < largestCell_) walk.reserve(2 * largestCell_);
     for (int r = s.r0; r <= s.r1; ++r)
         for (int c = s.c0; c <= s.c1; ++c) {
             const CellList* list = GetCellList(c, r, false);

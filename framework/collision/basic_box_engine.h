@@ -59,6 +59,8 @@ class BasicBoxEngine : public Cog {
 
     // Reused copy of the cell list being walked.
     CellList walk_;
+    // The most boxes one cell has held.
+    std::size_t largestCell_ = 0;
     // Counts every change of the grid, so a walk knows when to check membership.
     unsigned gridChanges_ = 0;
 };

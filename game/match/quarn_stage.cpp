@@ -212,6 +212,10 @@ void QUARNStage::LoadCharacters() {
     PlaceCharacter(p1Data_.get(), "Player1", 2 * maze->ExitX() + 1, y);
     PlaceCharacter(p2Data_.get(), "Player2", 2 * maze->ExitX() + 3, y);
     itemManager->RegisterPlayers();
+    // Dust puffs join the wall layer while they live: room for all of them now,
+    // so firing one never grows the child list during play.
+    TileMap* walls = gameMaze_->WallLayer();
+    walls->children.reserve(walls->children.size() + kDustParticles);
     p1Data_->controller = AddManualLogic(p1Data_.get());
     // Player 2 without a mapping is the computer (the single-player select clears it).
     if (player2Data && !player2Data->inputMapping) {

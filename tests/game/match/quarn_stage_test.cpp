@@ -29,6 +29,7 @@
 #include "game/match/top_bar.h"
 #include "game/maze/game_maze.h"
 #include "match_stage_fixture.h"
+#include "screens/input_config/joystick_config_panel.h"
 
 namespace {
 
@@ -349,12 +350,7 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
     auto* menu = dynamic_cast<PauseMenu*>(m->pausePanel->GetChildByName("MENU_OPTIONS"));
     menu->SelectIndex(PauseMenu::kInputOptions);
     Tap(kP1Accept);
-    // The extended stage builds the panel once the input configuration is wired
-    // into it; until then the choice must simply do nothing.
-    if (!m->inputConfigPanel) {
-        EXPECT_TRUE(m->pausePanel->visible);
-        GTEST_SKIP() << "no input configuration panel on the extended stage yet";
-    }
+    ASSERT_NE(m->inputConfigPanel, nullptr);
     EXPECT_TRUE(m->inputConfigPanel->visible);
     const int clock = m->GetTimeLeft();
     Tap(kKeyS);  // moves the input configuration, not the pause menu
@@ -364,11 +360,11 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
 
 TEST_F(MatchStageTest, EveryMatchFreesWhatItBuilt) {
     for (int round = 0; round < 3; ++round) {
+        const int listeners = ListenerEntryCount();
         // The switch into the match; nothing of it is loaded yet.
         Step();
         ASSERT_EQ(game.GetStageId(), kStageMatch);
         const int textures = RegisteredTextureCount();
-        const int listeners = ListenerEntryCount();
         BootToPlay();
         Match()->SetTimeLeft(48);
         for (int i = 0; i < 5; ++i) Step();
