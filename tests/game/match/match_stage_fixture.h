@@ -28,10 +28,21 @@ constexpr int kP1Start = kKeyEnter, kP1Accept = kKeySpace, kP1Cancel = kKeyCtrl;
 constexpr int kP2Start = kKeyInsert;
 constexpr int kSeedTime = 424242;
 
+// The game's application; a test may have it build the match alone, so what
+// a match leaves behind is not mixed with what the next screen builds.
+class MatchGame : public QUARN {
+  public:
+    bool matchOnly = false;
+    std::unique_ptr<Stage> BuildStage(int id) override {
+        if (matchOnly && id != kStageMatch) return nullptr;
+        return QUARN::BuildStage(id);
+    }
+};
+
 class MatchStageTest : public ::testing::Test {
   protected:
     HeadlessBackend backend;
-    QUARN game;
+    MatchGame game;
     int baselineListeners = 0;
 
     void SetUp() override {

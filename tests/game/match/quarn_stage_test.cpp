@@ -359,6 +359,7 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
 }
 
 TEST_F(MatchStageTest, EveryMatchFreesWhatItBuilt) {
+    game.matchOnly = true;
     for (int round = 0; round < 3; ++round) {
         const int listeners = ListenerEntryCount();
         // The switch into the match; nothing of it is loaded yet.
