@@ -1,6 +1,7 @@
 // Small drawing helpers shared by the image families.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 
@@ -9,6 +10,11 @@
 namespace art {
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
+
+// Nearest whole pixel.
+inline int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
 
 // Deterministic scatter (no global random state).
 std::uint32_t Scatter(std::uint32_t x);

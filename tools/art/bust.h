@@ -8,14 +8,21 @@
 
 namespace art {
 
-enum class Mood { kNeutral, kHappy, kSad };
+// The head of radius r (half-size pixels) centred at (cx, cy); a slumped
+// figure's shoulders sit higher. bottom is the canvas's last row.
+Bust MakeBust(float cx, float cy, float r, float bottom, bool slump);
 
-// A head of radius r (half-size pixels) centred at (cx, cy), hat included.
-void DrawBustHead(Canvas& c, const Look& l, float cx, float cy, float r, Mood mood);
-// Shoulders and torso below a head of radius r down to the canvas bottom;
-// raiseArm lifts the front arm with a prize in hand.
-void DrawBustBody(Canvas& c, const Look& l, float cx, float cy, float r, bool raiseArm, bool slump);
+// The head, hat included.
+void DrawBustHead(Canvas& c, const Look& l, const Bust& b, Mood mood);
+// Shoulders and torso below the head down to the canvas bottom; raiseArm
+// lifts the front arm with the character's prize in hand.
+void DrawBustBody(Canvas& c, const Look& l, const Bust& b, bool raiseArm, bool slump);
 // The themed backdrop of a character's panels.
 void DrawBackdrop(Canvas& c, const Look& l, bool gloomy);
+
+// Face parts for the characters' own faces: an eye centred at (x, y) on a
+// head of radius r, and a mouth.
+void Eye(Canvas& c, float x, float y, float r, Mood mood, Rgba iris);
+void Mouth(Canvas& c, float x, float y, float r, Mood mood);
 
 }  // namespace art

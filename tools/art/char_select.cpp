@@ -289,18 +289,26 @@ Canvas Padlock() {
 }  // namespace
 
 void AddCharSelectImages(std::vector<ImageSpec>& out) {
-    out.push_back({"charselover.png", 0, 0, 0, {}, Overlay});
-    out.push_back({"charcursor_p1.png", 0, 0, 0, {}, [] { return CharCursor(kPlayer1); }});
-    out.push_back({"charcursor_p2.png", 0, 0, 0, {}, [] { return CharCursor(kPlayer2); }});
-    out.push_back({"stonemask1.png", 72, 56, 0, {{"open", {0, 1, 2, 3, 4, 5, 0}}}, [] {
-                       return StoneMask(0);
-                   }});
-    out.push_back({"stonemask2.png", 72, 56, 0, {{"open", {0, 1, 2, 3, 4, 5, 0}}}, [] {
-                       return StoneMask(1);
-                   }});
-    out.push_back({"noise.png", 100, 180, 0, {{"noise-y", {0, 1, 2, 3}}}, Noise});
-    out.push_back({"chains.png", 0, 0, 0, {}, Chains});
-    out.push_back({"padlock.png", 0, 0, 0, {}, Padlock});
+    out.push_back({.name = "charselover.png", .draw = Overlay});
+    out.push_back({.name = "charcursor_p1.png", .draw = [] { return CharCursor(kPlayer1); }});
+    out.push_back({.name = "charcursor_p2.png", .draw = [] { return CharCursor(kPlayer2); }});
+    out.push_back({.name = "stonemask1.png",
+                   .tileW = 72,
+                   .tileH = 56,
+                   .sequences = {{"open", {0, 1, 2, 3, 4, 5, 0}}},
+                   .draw = [] { return StoneMask(0); }});
+    out.push_back({.name = "stonemask2.png",
+                   .tileW = 72,
+                   .tileH = 56,
+                   .sequences = {{"open", {0, 1, 2, 3, 4, 5, 0}}},
+                   .draw = [] { return StoneMask(1); }});
+    out.push_back({.name = "noise.png",
+                   .tileW = 100,
+                   .tileH = 180,
+                   .sequences = {{"noise-y", {0, 1, 2, 3}}},
+                   .draw = Noise});
+    out.push_back({.name = "chains.png", .draw = Chains});
+    out.push_back({.name = "padlock.png", .draw = Padlock});
 }
 
 }  // namespace art

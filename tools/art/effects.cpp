@@ -184,19 +184,27 @@ Canvas Fire() {
 }  // namespace
 
 void AddEffectImages(std::vector<ImageSpec>& out) {
-    out.push_back({"dig2.png", 32, 32, 0, {{"dig", {0, 1, 2, 3, 4, 5, 6}}}, Dig});
-    out.push_back({"teleport.png", 0, 0, 0, {}, Beam});
-    out.push_back({"status_fx.png", 32, 16, 0, {{"confused", {0, 1}}, {"slow", {2, 3}}}, StatusFx});
+    out.push_back({.name = "dig2.png",
+                   .tileW = 32,
+                   .tileH = 32,
+                   .sequences = {{"dig", {0, 1, 2, 3, 4, 5, 6}}},
+                   .draw = Dig});
+    out.push_back({.name = "teleport.png", .draw = Beam});
+    out.push_back({.name = "status_fx.png",
+                   .tileW = 32,
+                   .tileH = 16,
+                   .sequences = {{"confused", {0, 1}}, {"slow", {2, 3}}},
+                   .draw = StatusFx});
     std::vector<int> idle(14, 0);
     idle.insert(idle.end(), {1, 2, 3});
     out.push_back(
         {"p1_pointer.png", 32, 32, 0, {{"idle", idle}}, [] { return Pointer(kPlayer1); }});
     out.push_back(
         {"p2_pointer.png", 32, 32, 0, {{"idle", idle}}, [] { return Pointer(kPlayer2); }});
-    out.push_back({"dust.png", 0, 0, 0, {}, Dust});
-    out.push_back({"ready.png", 0, 0, 0, {}, Ready});
-    out.push_back({"go.png", 0, 0, 0, {}, Go});
-    out.push_back({"fire.png", 0, 0, 0, {}, Fire});
+    out.push_back({.name = "dust.png", .draw = Dust});
+    out.push_back({.name = "ready.png", .draw = Ready});
+    out.push_back({.name = "go.png", .draw = Go});
+    out.push_back({.name = "fire.png", .draw = Fire});
 }
 
 }  // namespace art

@@ -217,11 +217,15 @@ Canvas ItemFrame(Rgba colour) {
 }  // namespace
 
 void AddHudImages(std::vector<ImageSpec>& out) {
-    out.push_back({"topbar.png", 0, 0, 0, {}, TopBar});
-    out.push_back({"msgbox.png", 0, 0, 0, {}, MsgBox});
-    out.push_back({"inputicons.png", 64, 32, 0, {{"tiles", {0, 1, 2, 3}}}, InputIcons});
-    out.push_back({"itframe_p1.png", 0, 0, 0, {}, [] { return ItemFrame(kPlayer1); }});
-    out.push_back({"itframe_p2.png", 0, 0, 0, {}, [] { return ItemFrame(kPlayer2); }});
+    out.push_back({.name = "topbar.png", .draw = TopBar});
+    out.push_back({.name = "msgbox.png", .draw = MsgBox});
+    out.push_back({.name = "inputicons.png",
+                   .tileW = 64,
+                   .tileH = 32,
+                   .sequences = {{"tiles", {0, 1, 2, 3}}},
+                   .draw = InputIcons});
+    out.push_back({.name = "itframe_p1.png", .draw = [] { return ItemFrame(kPlayer1); }});
+    out.push_back({.name = "itframe_p2.png", .draw = [] { return ItemFrame(kPlayer2); }});
 }
 
 }  // namespace art

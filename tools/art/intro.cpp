@@ -90,8 +90,8 @@ Canvas Monster() {
 }  // namespace
 
 void AddIntroImages(std::vector<ImageSpec>& out) {
-    out.push_back({"zulbase.png", 0, 0, 0, {}, Base});
-    out.push_back({"zulmonster.png", 0, 0, 0, {}, Monster});
+    out.push_back({.name = "zulbase.png", .draw = Base});
+    out.push_back({.name = "zulmonster.png", .draw = Monster});
 }
 
 }  // namespace art

@@ -16,12 +16,12 @@ struct Sequence {
 };
 
 struct ImageSpec {
-    std::string name;  // path below the assets folder, e.g. "jill/sprite.png"
-    int tileW = 0;     // 0: a single picture
+    std::string name{};  // path below the assets folder, e.g. "jill/sprite.png"
+    int tileW = 0;       // 0: a single picture
     int tileH = 0;
     int gapX = 0;  // horizontal gap before every tile (floorset)
-    std::vector<Sequence> sequences;
-    std::function<Canvas()> draw;
+    std::vector<Sequence> sequences{};
+    std::function<Canvas()> draw{};
 };
 
 // Families, one file each.

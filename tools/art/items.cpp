@@ -455,20 +455,18 @@ Canvas ItemIcons() {
 void AddItemImages(std::vector<ImageSpec>& out) {
     std::vector<int> collect;
     for (int i = 13; i <= 33; ++i) collect.push_back(i);
-    out.push_back({"items.png",
-                   32,
-                   32,
-                   0,
-                   {{"gem idle", {0, 1, 2, 3}},
-                    {"box idle", {4, 5, 6, 7, 8, 9, 10, 11, 12}},
-                    {"treasure collect", collect}},
-                   Items});
-    out.push_back({"item_icons.png",
-                   32,
-                   32,
-                   0,
-                   {{"none + 8 items", {0, 1, 2, 3, 4, 5, 6, 7, 8}}},
-                   ItemIcons});
+    out.push_back({.name = "items.png",
+                   .tileW = 32,
+                   .tileH = 32,
+                   .sequences = {{"gem idle", {0, 1, 2, 3}},
+                                 {"box idle", {4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                                 {"treasure collect", collect}},
+                   .draw = Items});
+    out.push_back({.name = "item_icons.png",
+                   .tileW = 32,
+                   .tileH = 32,
+                   .sequences = {{"none + 8 items", {0, 1, 2, 3, 4, 5, 6, 7, 8}}},
+                   .draw = ItemIcons});
 }
 
 }  // namespace art

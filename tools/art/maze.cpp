@@ -291,9 +291,22 @@ Canvas BlockTrap() {
 void AddMazeImages(std::vector<ImageSpec>& out) {
     std::vector<int> masks(16);
     for (int i = 0; i < 16; ++i) masks[i] = i;
-    out.push_back({"mazeset.png", 32, 32, 0, {{"masks", masks}}, MazeSet});
-    out.push_back({"floorset.png", 32, 32, 1, {{"floor, dug, trap", {0, 1, 2}}}, FloorSet});
-    out.push_back({"blocktrap.png", 32, 48, 0, {{"on", {0, 1}}, {"off", {1, 0}}}, BlockTrap});
+    out.push_back({.name = "mazeset.png",
+                   .tileW = 32,
+                   .tileH = 32,
+                   .sequences = {{"masks", masks}},
+                   .draw = MazeSet});
+    out.push_back({.name = "floorset.png",
+                   .tileW = 32,
+                   .tileH = 32,
+                   .gapX = 1,
+                   .sequences = {{"floor, dug, trap", {0, 1, 2}}},
+                   .draw = FloorSet});
+    out.push_back({.name = "blocktrap.png",
+                   .tileW = 32,
+                   .tileH = 48,
+                   .sequences = {{"on", {0, 1}}, {"off", {1, 0}}},
+                   .draw = BlockTrap});
 }
 
 }  // namespace art

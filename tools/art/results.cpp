@@ -130,9 +130,9 @@ Canvas Dialog() {
 }  // namespace
 
 void AddResultsImages(std::vector<ImageSpec>& out) {
-    out.push_back({"results_bg.png", 0, 0, 0, {}, ResultsBg});
-    out.push_back({"vertbar.png", 0, 0, 0, {}, VertBar});
-    out.push_back({"chardialog.png", 0, 0, 0, {}, Dialog});
+    out.push_back({.name = "results_bg.png", .draw = ResultsBg});
+    out.push_back({.name = "vertbar.png", .draw = VertBar});
+    out.push_back({.name = "chardialog.png", .draw = Dialog});
 }
 
 }  // namespace art

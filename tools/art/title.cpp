@@ -336,16 +336,16 @@ Canvas Cursor2() {
 }  // namespace
 
 void AddTitleImages(std::vector<ImageSpec>& out) {
-    out.push_back({"title_bg.png", 0, 0, 0, {}, TitleBg});
-    out.push_back({"logo.png", 0, 0, 0, {}, Logo});
-    out.push_back({"quarn.png", 0, 0, 0, {}, Quarn});
-    out.push_back({"logo_light.png", 0, 0, 0, {}, LogoLight});
-    out.push_back({"shine1.png", 0, 0, 0, {}, [] { return Shine(16, false); }});
-    out.push_back({"shine2.png", 0, 0, 0, {}, [] { return Shine(12, false); }});
-    out.push_back({"shine3.png", 0, 0, 0, {}, [] { return Shine(20, true); }});
-    out.push_back({"title_over.png", 0, 0, 0, {}, TitleOver});
-    out.push_back({"cursor.png", 0, 0, 0, {}, Cursor});
-    out.push_back({"cursor2.png", 0, 0, 0, {}, Cursor2});
+    out.push_back({.name = "title_bg.png", .draw = TitleBg});
+    out.push_back({.name = "logo.png", .draw = Logo});
+    out.push_back({.name = "quarn.png", .draw = Quarn});
+    out.push_back({.name = "logo_light.png", .draw = LogoLight});
+    out.push_back({.name = "shine1.png", .draw = [] { return Shine(16, false); }});
+    out.push_back({.name = "shine2.png", .draw = [] { return Shine(12, false); }});
+    out.push_back({.name = "shine3.png", .draw = [] { return Shine(20, true); }});
+    out.push_back({.name = "title_over.png", .draw = TitleOver});
+    out.push_back({.name = "cursor.png", .draw = Cursor});
+    out.push_back({.name = "cursor2.png", .draw = Cursor2});
 }
 
 }  // namespace art

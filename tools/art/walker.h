@@ -7,8 +7,6 @@
 
 namespace art {
 
-enum class Facing { kDown, kUp, kRight, kLeft };
-
 // phase runs 0..1 through one full stride (two steps); a negative phase
 // draws the figure standing with its feet together.
 Canvas DrawWalkFrame(const Look& look, Facing facing, float phase);
