@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
@@ -42,6 +43,7 @@ class WindowGame {
         game.reset();
         ReleaseGameGlobals();
         ClearTextureRegistry();
+        usePackedImages = false;
         backend.reset();
     }
     WindowGame(const WindowGame&) = delete;
