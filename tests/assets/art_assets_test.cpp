@@ -3,6 +3,7 @@
 // again gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "framework/display/packed_image.h"
+#include "game/data/char_roster.h"
 #include "platform/headless/headless_backend.h"
+#include "tools/art/inventory.h"
 
 namespace {
 
@@ -211,6 +214,29 @@ TEST_F(ArtAssets, EveryItemIconTileIsDrawn) {
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) opaque += d.Alpha(tile * 32 + x, y) > 0;
         EXPECT_GT(opaque, 150) << "tile " << tile;
+    }
+}
+
+// The walk sheets are laid out by the art tool's character records and played
+// by the game's roster: both must name the same frames for every direction.
+TEST(ArtBuild, WalkSheetsHoldTheFramesTheRosterPlays) {
+    const std::vector<art::ImageSpec> inventory = art::Inventory();
+    const char* directions[] = {"RIGHT", "LEFT", "UP", "DOWN"};  // the roster's 0..3
+    ASSERT_EQ(CharProfileCount(), 3);
+    for (int i = 0; i < CharProfileCount(); ++i) {
+        const CharProfile* profile = GetCharProfile(i);
+        SCOPED_TRACE(profile->key);
+        auto sheet = std::find_if(inventory.begin(), inventory.end(), [&](const art::ImageSpec& s) {
+            return s.name == profile->key + "/sprite.png";
+        });
+        ASSERT_NE(sheet, inventory.end());
+        EXPECT_EQ(sheet->tileW, 32);
+        EXPECT_EQ(sheet->tileH, profile->GetFrameSize());
+        ASSERT_EQ(sheet->sequences.size(), std::size(directions));
+        for (int d = 0; d < 4; ++d) {
+            EXPECT_EQ(sheet->sequences[d].name, directions[d]);
+            EXPECT_EQ(sheet->sequences[d].frames, profile->GetAnimSequence(d)) << directions[d];
+        }
     }
 }
 

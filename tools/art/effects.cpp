@@ -2,6 +2,7 @@
 // dust, READY / GO, and the title's flame puff.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tools/art/art_util.h"
 #include "tools/art/glyphs.h"
@@ -152,24 +153,24 @@ Canvas Dust() {
 }
 
 // READY travels at 10x, so it stays under 64 wide and 36 high.
-Canvas Ready() {
-    Canvas c(40, 12);
-    DrawText(c, "READY", 3, 2, 1, kGold1, 2);
-    for (int x = 0; x < 40; ++x)  // lower half a shade darker, like cast metal
-        for (int y = 6; y < 10; ++y)
-            if (c.At(x, y).a) c.Put(x, y, kGold2);
+// A word cast in metal: the lower three of its glyphs' seven rows a shade darker.
+Canvas CastWord(int w, int h, const std::string& word, int x, int y, int gap, Rgba light,
+                Rgba dark) {
+    Canvas c(w, h);
+    DrawText(c, word, x, y, 1, light, gap);
+    for (int row = y + 4; row < y + 7; ++row)
+        for (int col = 0; col < w; ++col)
+            if (c.At(col, row).a) c.Put(col, row, dark);
     c.Outline(kInk);
     return c;
 }
 
+Canvas Ready() {
+    return CastWord(40, 12, "READY", 3, 2, 2, kGold1, kGold2);
+}
+
 Canvas Go() {
-    Canvas c(16, 10);
-    DrawText(c, "GO", 2, 1, 1, kGreen1, 1);
-    for (int x = 0; x < 16; ++x)
-        for (int y = 5; y < 9; ++y)
-            if (c.At(x, y).a) c.Put(x, y, kGreen2);
-    c.Outline(kInk);
-    return c;
+    return CastWord(16, 10, "GO", 2, 1, 1, kGreen1, kGreen2);
 }
 
 // The flame puff is tinted by the game, so it is white fading to grey.
