@@ -1,0 +1,259 @@
+// The built game in a real window, played as a player would: keys are sent to
+// its window with xdotool from the intro through the title and the character
+// select into a match against the computer. During play the window's pixels
+// show the maze and the top bar (not one flat colour); a screenshot goes to
+// the build folder as match_window.png. The close button then ends the game
+// with status 0.
+#include <gtest/gtest.h>
+// Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/common/png_encode.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280, kHeight = 720;
+// The top bar covers the first 64 of the 360 virtual rows, twice as many here.
+constexpr int kTopBarRows = 128;
+
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+long WindowPid(Display* d, Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == 0) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        if (format == 32 && items == 1) pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+Window FindWindowOf(Display* d, Window w, pid_t pid) {
+    char* wmName = nullptr;
+    if (XFetchName(d, w, &wmName) && wmName) {
+        const bool match = std::string(wmName) == "QUARN" && WindowPid(d, w) == pid;
+        XFree(wmName);
+        if (match) return w;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = FindWindowOf(d, children[i], pid);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+// The game as a child process with its console on a pipe.
+class PlayedGame {
+  public:
+    pid_t pid = -1;
+    Window win = 0;
+    std::string console;
+
+    ~PlayedGame() {
+        if (pid > 0) {
+            int status = 0;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        if (out_ >= 0) close(out_);
+        if (!stateDir_.empty()) std::filesystem::remove_all(stateDir_);
+    }
+
+    bool Start(Display* d) {
+        const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+        stateDir_ = (std::filesystem::temp_directory_path() / "quarn-match-XXXXXX").string();
+        if (!mkdtemp(stateDir_.data())) return false;
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setenv("XDG_DATA_HOME", stateDir_.c_str(), 1);
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fds[0];
+        fcntl(out_, F_SETFL, O_NONBLOCK);
+        for (int i = 0; i < 200 && !win; ++i) {
+            win = FindWindowOf(d, DefaultRootWindow(d), pid);
+            if (!win) std::this_thread::sleep_for(50ms);
+        }
+        // The focus can only go to a window that is shown.
+        XWindowAttributes attrs{};
+        for (int i = 0; i < 200 && win; ++i) {
+            if (XGetWindowAttributes(d, win, &attrs) && attrs.map_state == IsViewable) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    // Gathers what the game printed so far.
+    const std::string& ReadConsole() {
+        char buf[4096];
+        ssize_t n = 0;
+        while ((n = read(out_, buf, sizeof buf)) > 0) console.append(buf, static_cast<size_t>(n));
+        return console;
+    }
+    // Ends the game as the close button does; true with its status when it ended.
+    bool Close(Display* d, int& status) {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = win;
+        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, win, False, NoEventMask, &ev);
+        XFlush(d);
+        const auto end = Clock::now() + 3s;
+        while (Clock::now() < end) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return true;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+  private:
+    int out_ = -1;
+    std::string stateDir_;
+};
+
+// Keys reach the game as a player's do: the window gets the focus, then the
+// key goes through the X server's test extension to the focused window.
+void Key(Window win, const char* action, const char* key) {
+    const std::string id = std::to_string(win);
+    const std::string cmd = "xdotool windowfocus --sync " + id + " " + action + " " + key;
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+struct Capture {
+    std::vector<std::uint8_t> rgb;  // kWidth * kHeight * 3
+    // Distinct colours in a band of rows, sampled every 4th pixel.
+    int Colours(int y0, int y1) const {
+        std::set<std::uint32_t> seen;
+        for (int y = y0; y < y1; y += 4)
+            for (int x = 0; x < kWidth; x += 4) {
+                const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 3;
+                seen.insert((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
+            }
+        return static_cast<int>(seen.size());
+    }
+};
+
+Capture Grab(Display* d, Window win) {
+    Capture c;
+    XRaiseWindow(d, win);
+    XSync(d, False);
+    XImage* img = XGetImage(d, win, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
+    if (!img) return c;
+    c.rgb.resize(static_cast<std::size_t>(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            std::uint8_t* o = &c.rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+            o[0] = static_cast<std::uint8_t>(p >> 16);
+            o[1] = static_cast<std::uint8_t>(p >> 8);
+            o[2] = static_cast<std::uint8_t>(p);
+        }
+    XDestroyImage(img);
+    return c;
+}
+
+TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndClosesTheGame) {
+    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0)
+        << "xdotool is missing (scripts/packages.txt installs it)";
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XSetErrorHandler(IgnoreXError);
+    {
+        PlayedGame game;
+        ASSERT_TRUE(game.Start(d)) << "the game window never appeared";
+
+        // SPACE is every screen's accept: the intro lets it pass, the title's
+        // prompt takes it as player 1 joining on the keyboard and its menu as
+        // SINGLE PLAYER, the character select as player 1's choice and then
+        // the computer's. The match's console line says it has begun loading.
+        const auto deadline = Clock::now() + 90s;
+        while (game.ReadConsole().find("seed = ") == std::string::npos && Clock::now() < deadline) {
+            Key(game.win, "key", "space");
+            std::this_thread::sleep_for(700ms);
+        }
+        ASSERT_NE(game.console.find("seed = "), std::string::npos)
+            << "no match began; the game printed:\n"
+            << game.console;
+
+        // Loading, settling, the wipe and READY / GO take a few seconds; then
+        // player 1 walks right for a while.
+        std::this_thread::sleep_for(6s);
+        Key(game.win, "keydown", "d");
+        std::this_thread::sleep_for(1500ms);
+        Key(game.win, "keyup", "d");
+
+        // Both bands show many colours; a pause panel (should the focus have
+        // been lost meanwhile) would still leave the maze around it.
+        Capture shot;
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            shot = Grab(d, game.win);
+            if (!shot.rgb.empty() && shot.Colours(0, kTopBarRows) > 8 &&
+                shot.Colours(kTopBarRows, kHeight) > 8)
+                break;
+            std::this_thread::sleep_for(500ms);
+        }
+        ASSERT_FALSE(shot.rgb.empty());
+        WritePngFile(std::string(QUARN_BUILD_DIR) + "/match_window.png", kWidth, kHeight, 3,
+                     shot.rgb);
+        EXPECT_GT(shot.Colours(0, kTopBarRows), 8) << "the top bar is (nearly) one flat colour";
+        EXPECT_GT(shot.Colours(kTopBarRows, kHeight), 8) << "the maze is (nearly) one flat colour";
+        // The game is still running, not ended by a key.
+        int status = 0;
+        EXPECT_EQ(waitpid(game.pid, &status, WNOHANG), 0);
+
+        ASSERT_TRUE(game.Close(d, status)) << "the game did not end within 3 s of the close button";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    XCloseDisplay(d);
+}
+
+}  // namespace
