@@ -84,3 +84,11 @@ void BM_FrameSdl2(benchmark::State& state) {
 void RegisterSdl2FrameBenchmark() {
     benchmark::RegisterBenchmark("BM_FrameSdl2", BM_FrameSdl2)->Apply(FrameCounts);
 }
+
+void RegisterSdl2FrameBenchmark(int quads) {
+    benchmark::RegisterBenchmark("BM_FrameSdl2", BM_FrameSdl2)
+        ->Arg(quads)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->MinTime(2.0);
+}

@@ -50,3 +50,5 @@ inline void FrameCounts(benchmark::internal::Benchmark* b) {
 // Registers the SDL2 side of the comparison (frame_bench_sdl2.cpp, built when
 // SDL2's development files are installed).
 void RegisterSdl2FrameBenchmark();
+// The same, for one count of quads only.
+void RegisterSdl2FrameBenchmark(int quads);
