@@ -107,23 +107,46 @@ bool Launch(Display* d, LaunchedGame& game) {
     return false;
 }
 
-TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
-    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
-    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    XSetErrorHandler(IgnoreXError);
-
+// The game started on the test's display; what is left of it goes at the end.
+class QuarnWindow : public ::testing::Test {
+  protected:
+    Display* d = nullptr;
     LaunchedGame game;
-    if (!Launch(d, game)) {
-        XCloseDisplay(d);
-        FAIL() << "the game window never appeared";
+
+    void SetUp() override {
+        const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+        if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+        d = XOpenDisplay(nullptr);
+        ASSERT_NE(d, nullptr);
+        XSetErrorHandler(IgnoreXError);
+        ASSERT_TRUE(Launch(d, game)) << "the game window never appeared";
     }
-    const pid_t pid = game.pid;
+    void TearDown() override {
+        if (game.pid > 0) Kill();
+        if (d) XCloseDisplay(d);
+        if (!game.stateDir.empty()) std::filesystem::remove_all(game.stateDir);
+    }
+    // True when the game ended within `limit`; one that did not is killed.
+    bool EndsWithin(std::chrono::milliseconds limit, int& status) {
+        const bool ended = WaitFor(game.pid, limit, status);
+        if (ended) {
+            game.pid = -1;
+        } else {
+            Kill();
+        }
+        return ended;
+    }
+    void Kill() {
+        int status = 0;
+        kill(game.pid, SIGKILL);
+        waitpid(game.pid, &status, 0);
+        game.pid = -1;
+    }
+};
+
+TEST_F(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     const Window win = game.win;
-    const std::string stateDir = game.stateDir;
-    int status = 0;
     XWindowAttributes attrs{};
     XGetWindowAttributes(d, win, &attrs);
     EXPECT_EQ(attrs.width, 1280);
@@ -156,60 +179,29 @@ TEST(QuarnWindow, DrawsTheStageAndClosesWithStatus0) {
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, win, False, NoEventMask, &ev);
     XFlush(d);
-    const bool ended = WaitFor(pid, 3000ms, status);
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    XCloseDisplay(d);
-    std::filesystem::remove_all(stateDir);
-    ASSERT_TRUE(ended) << "the game did not end within 3 s of the close button";
+    int status = 0;
+    ASSERT_TRUE(EndsWithin(3000ms, status))
+        << "the game did not end within 3 s of the close button";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Another X client destroys the window instead of asking it to close: the
 // game ends as for the close button, not with an X error and status 1.
-TEST(QuarnWindow, AWindowDestroyedFromOutsideEndsItLikeTheCloseButton) {
-    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
-    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    XSetErrorHandler(IgnoreXError);
-    LaunchedGame game;
-    if (!Launch(d, game)) {
-        XCloseDisplay(d);
-        FAIL() << "the game window never appeared";
-    }
+TEST_F(QuarnWindow, AWindowDestroyedFromOutsideEndsItLikeTheCloseButton) {
     std::this_thread::sleep_for(1s);  // drawing into it
     XDestroyWindow(d, game.win);
     XSync(d, False);
     int status = 0;
-    const bool ended = WaitFor(game.pid, 3000ms, status);
-    if (!ended) {
-        kill(game.pid, SIGKILL);
-        waitpid(game.pid, &status, 0);
-    }
-    XCloseDisplay(d);
-    std::filesystem::remove_all(game.stateDir);
-    ASSERT_TRUE(ended) << "the game did not end within 3 s of losing its window";
+    ASSERT_TRUE(EndsWithin(3000ms, status))
+        << "the game did not end within 3 s of losing its window";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Escape on the title ends the game at the end of that tick: main returns and
 // the game unwinds normally, with status 0.
-TEST(QuarnWindow, EscapeOnTheTitleEndsTheGameCleanly) {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
-    Display* d = XOpenDisplay(nullptr);
-    ASSERT_NE(d, nullptr);
-    XSetErrorHandler(IgnoreXError);
-    LaunchedGame game;
-    if (!Launch(d, game)) {
-        XCloseDisplay(d);
-        FAIL() << "the game window never appeared";
-    }
+TEST_F(QuarnWindow, EscapeOnTheTitleEndsTheGameCleanly) {
     // The intro ignores Escape; once the title runs, one press ends the game.
     XEvent ev{};
     ev.xkey.display = d;
@@ -227,12 +219,7 @@ TEST(QuarnWindow, EscapeOnTheTitleEndsTheGameCleanly) {
         XFlush(d);
         ended = WaitFor(game.pid, 300ms, status);
     }
-    if (!ended) {
-        kill(game.pid, SIGKILL);
-        waitpid(game.pid, &status, 0);
-    }
-    XCloseDisplay(d);
-    std::filesystem::remove_all(game.stateDir);
+    if (ended) game.pid = -1;  // otherwise TearDown kills it
     ASSERT_TRUE(ended) << "Escape did not end the game within 30 s";
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
