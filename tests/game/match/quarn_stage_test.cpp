@@ -279,6 +279,32 @@ TEST_F(MatchStageTest, WholeMatchAgainstTheComputerEndsAfter9375UpdatesOfPlay) {
     EXPECT_EQ(player2Data->stageData, nullptr);
 }
 
+TEST_F(MatchStageTest, ComputerAgainstComputerPlaysAWholeMatch) {
+    // The sanitizer build runs this end to end: both players steered by the
+    // computer, every piece of the match working for 150 s of match time.
+    BootToOpening();
+    QUARNStage* m = Match();
+    PlayerStageData* p1 = m->StageDataOf(1);
+    p1->controller->active = false;
+    auto computer = std::make_unique<AILogic>();
+    computer->New(p1);
+    p1->controller = m->AddCog(std::move(computer));
+    for (int i = 0; i < 200 && !m->OpeningDone(); ++i) Step();
+    const int frameTimes[] = {16, 9, 40};
+    int playUpdates = 0;
+    for (int tick = 0; tick < 12000 && game.transitionState == QUARN::kTransitionNone; ++tick) {
+        const int before = m->GetTimeLeft();
+        Step(frameTimes[tick % 3], tick % 8 == 0);
+        playUpdates += m->GetTimeLeft() != before;
+    }
+    EXPECT_EQ(playUpdates, 9375);
+    EXPECT_EQ(game.transitionTarget, kStageResults);
+    EXPECT_GT(player1Data->gems, 0);
+    EXPECT_GT(player2Data->gems, 0);
+    for (int i = 0; i < 60 && game.GetStageId() == kStageMatch; ++i) Step();
+    EXPECT_EQ(game.GetStageId(), kStageResults);
+}
+
 TEST_F(MatchStageTest, EffectTextsFollowTheViewThatShowsThePlayer) {
     BootToPlay();
     QUARNStage* m = Match();
