@@ -2,7 +2,7 @@
 // maze with its gems, both characters far apart in their half views, the
 // effect texts, the top bar, both item stacks; mean time and draw calls per
 // frame, and the heap allocations per warmed-up frame (the frame is also
-// written to match_split.png in the build folder). The same frame is
+// written to match_frame_bench.png in the build folder). The same frame is
 // first drawn through the headless backend to count its quads; where SDL2 is
 // installed, SDL2's renderer draws that many textured quads first, for comparison.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/match_frame_bench
@@ -107,10 +107,10 @@ struct WindowedMatch {
         }
         ready = SplitTheView(Match(*game));
         if (!ready) return;
-        // The measured frame, for a look: match_split.png in the build folder.
+        // The measured frame, for a look: match_frame_bench.png in the build folder.
         Frame();
         const std::vector<std::uint8_t> rgba = gl->ReadCanvas();
-        WritePngFile(std::string(QUARN_BUILD_DIR) + "/match_split.png", 1280, 720, 4, rgba);
+        WritePngFile(std::string(QUARN_BUILD_DIR) + "/match_frame_bench.png", 1280, 720, 4, rgba);
     }
     ~WindowedMatch() {
         if (game && game->stage) game->stage->Free();
