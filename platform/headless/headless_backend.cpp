@@ -276,7 +276,7 @@ void HeadlessBackend::KeepStateBackup(const std::string& text) {
 
 void HeadlessBackend::DebugLog(const std::string& text) {
     logLines.push_back(text);
-    WriteDebugLine(text);
+    if (printLog) WriteDebugLine(text);
 }
 
 void HeadlessBackend::QuitProgram() {

@@ -89,6 +89,7 @@ class HeadlessBackend : public Backend {
     std::string backupText;  // what KeepStateBackup kept last
     int backupCount = 0;
     std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
+    bool printLog = true;               // false keeps the lines off stdout (fuzz targets)
     // Set by QuitProgram; the program has then ended, so Tick, Frame and Step do nothing.
     bool quitRequested = false;
 
@@ -124,4 +125,3 @@ class HeadlessBackend : public Backend {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-

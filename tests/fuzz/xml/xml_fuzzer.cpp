@@ -9,7 +9,13 @@
 #include "platform/headless/headless_backend.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static HeadlessBackend* backend = new HeadlessBackend();
+    // Most inputs are damaged and say so on the console: a line per run would
+    // cost more than the run itself.
+    static HeadlessBackend* backend = [] {
+        auto* quiet = new HeadlessBackend();
+        quiet->printLog = false;
+        return quiet;
+    }();
     backend->logLines.clear();
     XMLParser parser(std::string(reinterpret_cast<const char*>(data), size));
     if (!parser.GetRoot()) return 0;
