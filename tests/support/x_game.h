@@ -1,0 +1,146 @@
+// The built game as a child process in a real window on the X display, played
+// as a player would: keys and mouse buttons go to its window through xdotool
+// (the X server's test extension, after the window took the focus). The game
+// keeps its saved state in a temporary folder of its own, removed with the
+// object; a game still running then is killed.
+#pragma once
+
+// Xlib after any gtest header: its macros (None, Bool, ...) clash with gtest's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class XGame {
+  public:
+    pid_t pid = -1;
+    ::Window win = 0;
+
+    XGame() = default;
+    XGame(const XGame&) = delete;
+    XGame& operator=(const XGame&) = delete;
+    ~XGame() {
+        if (pid > 0) {
+            int status = 0;
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        if (display_) XCloseDisplay(display_);
+        if (!stateDir_.empty()) std::filesystem::remove_all(stateDir_);
+    }
+
+    // Starts `exe` with the extra environment and waits until its window is
+    // shown; false when it never is.
+    bool Start(const std::string& exe,
+               const std::vector<std::pair<std::string, std::string>>& env = {}) {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_) return false;
+        XSetErrorHandler(IgnoreXError);
+        stateDir_ = (std::filesystem::temp_directory_path() / "quarn-xgame-XXXXXX").string();
+        if (!mkdtemp(stateDir_.data())) return false;
+        pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            // Never outlive the one who started it.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setenv("XDG_DATA_HOME", stateDir_.c_str(), 1);
+            for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+            execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && !win; ++i) {
+            win = FindWindowOf(DefaultRootWindow(display_));
+            if (!win) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // The focus can only go to a window that is shown.
+        XWindowAttributes attrs{};
+        for (int i = 0; i < 200 && win; ++i) {
+            if (XGetWindowAttributes(display_, win, &attrs) && attrs.map_state == IsViewable)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // xdotool's "key", "keydown" or "keyup" with an X key name ("space", "d", "Up").
+    bool Key(const char* action, const char* key) const {
+        const std::string cmd =
+            "xdotool windowfocus --sync " + std::to_string(win) + " " + action + " " + key;
+        return std::system(cmd.c_str()) == 0;
+    }
+    // A click of mouse button 1 to 3 inside the window.
+    bool Click(int button) const {
+        const std::string id = std::to_string(win);
+        const std::string cmd = "xdotool windowfocus --sync " + id + " mousemove --window " + id +
+                                " 40 40 click " + std::to_string(button);
+        return std::system(cmd.c_str()) == 0;
+    }
+    // True with the exit status when the game ended within `limit`.
+    bool WaitExit(std::chrono::milliseconds limit, int& status) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    bool Running() const {
+        int status = 0;
+        return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
+    }
+
+  private:
+    // Other windows may come and go at any moment: an X error ends nothing.
+    static int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+    // The process id the window's owner put on it, or 0.
+    long WindowPid(::Window w) const {
+        const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
+        if (pidAtom == 0) return 0;
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long found = 0;
+        if (XGetWindowProperty(display_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                               &items, &after, &data) == Success &&
+            data) {
+            if (format == 32 && items == 1) found = *reinterpret_cast<long*>(data);
+            XFree(data);
+        }
+        return found;
+    }
+    // The window titled "QUARN" below `w` that belongs to the child.
+    ::Window FindWindowOf(::Window w) const {
+        char* wmName = nullptr;
+        if (XFetchName(display_, w, &wmName) && wmName) {
+            const bool mine = std::string(wmName) == "QUARN" && WindowPid(w) == pid;
+            XFree(wmName);
+            if (mine) return w;
+        }
+        ::Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        ::Window found = 0;
+        if (XQueryTree(display_, w, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i) found = FindWindowOf(children[i]);
+            if (children) XFree(children);
+        }
+        return found;
+    }
+
+    Display* display_ = nullptr;
+    std::string stateDir_;
+};
