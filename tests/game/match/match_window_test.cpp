@@ -2,8 +2,8 @@
 // its window with xdotool from the intro through the title and the character
 // select into a match against the computer. During play the window's pixels
 // show the maze and the top bar (not one flat colour); a screenshot goes to
-// the build folder as match_window.png. The close button then ends the game
-// with status 0.
+// the build folder as match_window.png. The pause menu's BACK TO TITLE then
+// leads to the title, where its EXIT ends the game with status 0.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
@@ -129,18 +129,9 @@ class PlayedGame {
         while ((n = read(out_, buf, sizeof buf)) > 0) console.append(buf, static_cast<size_t>(n));
         return console;
     }
-    // Ends the game as the close button does; true with its status when it ended.
-    bool Close(Display* d, int& status) {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = win;
-        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-        ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d, win, False, NoEventMask, &ev);
-        XFlush(d);
-        const auto end = Clock::now() + 3s;
+    // True with its status when the game ended within `limit`.
+    bool Ended(std::chrono::milliseconds limit, int& status) {
+        const auto end = Clock::now() + limit;
         while (Clock::now() < end) {
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 pid = -1;
@@ -197,7 +188,7 @@ Capture Grab(Display* d, Window win) {
     return c;
 }
 
-TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndClosesTheGame) {
+TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndLeavesThroughTheTitlesExit) {
     const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
     if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
@@ -249,7 +240,24 @@ TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndClosesTheGame) {
         int status = 0;
         EXPECT_EQ(waitpid(game.pid, &status, WNOHANG), 0);
 
-        ASSERT_TRUE(game.Close(d, status)) << "the game did not end within 3 s of the close button";
+        // START / PAUSE (ENTER) opens the pause menu; DOWN (S) four times reaches
+        // BACK TO TITLE, its last option, and ACCEPT (SPACE) takes it. The title
+        // shows its menu at once on SINGLE PLAYER, as player 1 keeps the
+        // keyboard; LEFT (A) wraps to EXIT, and ACCEPT on it ends the game.
+        Key(game.win, "key", "Return");
+        std::this_thread::sleep_for(800ms);
+        for (int i = 0; i < 4; ++i) {
+            Key(game.win, "key", "s");
+            std::this_thread::sleep_for(300ms);
+        }
+        Key(game.win, "key", "space");
+        // The wipe out, the title's loading and settling, the wipe in.
+        std::this_thread::sleep_for(6s);
+        EXPECT_EQ(waitpid(game.pid, &status, WNOHANG), 0) << "the game ended before EXIT";
+        Key(game.win, "key", "a");
+        std::this_thread::sleep_for(1200ms);
+        Key(game.win, "key", "space");
+        ASSERT_TRUE(game.Ended(5s, status)) << "EXIT on the title did not end the game within 5 s";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
