@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/app/events.h"
 #include "framework/app/game.h"
+
+Cog::~Cog() {
+    RemoveEntriesForSource(this);
+}
 
 Cog* Cog::New(const std::string& cogName) {
     name = cogName;

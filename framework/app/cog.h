@@ -18,6 +18,8 @@ class Cog : public Object, public Resource, public Updateable {
     std::string name;
 
     Cog() = default;
+    // Entries that listen to the cog (a timer's) go with it.
+    ~Cog() override;
     Cog(const Cog&) = delete;
     Cog& operator=(const Cog&) = delete;
 

@@ -32,6 +32,12 @@ void RemoveListener(EventListener* listener) {
     std::erase_if(entries, [listener](const ListenerEntry& e) { return e.listener == listener; });
 }
 
+void RemoveEntriesForSource(const Object* source) {
+    if (!source) return;
+    auto& entries = Entries();
+    std::erase_if(entries, [source](const ListenerEntry& e) { return e.source == source; });
+}
+
 void FireEvent(Object* source, int eventId, Object* data) {
     auto& entries = Entries();
     // The length is re-read at every step: entries added during a delivery are

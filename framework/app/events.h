@@ -13,6 +13,9 @@ constexpr int kAnyEventId = -9999999;
 void AddListener(EventListener* listener, Object* source, int eventId);
 // Removes every entry of the listener; null is ignored.
 void RemoveListener(EventListener* listener);
+// Removes every entry that listens to this source (an object being destroyed:
+// another object made later at its address must not be taken for it).
+void RemoveEntriesForSource(const Object* source);
 // Entries appended during the delivery are reached in the same walk.
 void FireEvent(Object* source, int eventId, Object* data);
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/app/events.h"
 #include "framework/display/color_stack.h"
 #include "platform/platform.h"
 
-GDO::~GDO() = default;
+GDO::~GDO() {
+    RemoveEntriesForSource(this);
+}
 
 GDO* GDO::New() {
     GDOBase::New();

@@ -7,8 +7,9 @@
 // Freeing and destroying are two steps: Free releases what an object holds
 // (its listener entries, its textures) and empties its child list; the objects
 // themselves are destroyed when the last owner lets go. A destroyed listener
-// takes its event entries with it (see EventListener), so an object dropped
-// without Free leaves nothing behind that points at it.
+// takes its event entries with it (see EventListener), and a destroyed object
+// the entries that listen to it, so an object dropped without Free leaves
+// nothing behind that points at it.
 #pragma once
 
 #include <memory>

@@ -109,7 +109,7 @@ TEST(GdoTreeTest, AnObjectDroppedWithoutFreeTakesItsListenerEntries) {
         {"with its parent", [](GDO& parent, GDO*) { parent.children.clear(); }},
     };
     for (const auto& c : cases) {
-        int heard = 0;
+        int heard = 0, watched = 0;
         GDO parent;
         parent.New();
         auto* child = parent.AddChild(std::make_unique<ListeningChild>());
@@ -117,6 +117,11 @@ TEST(GdoTreeTest, AnObjectDroppedWithoutFreeTakesItsListenerEntries) {
         child->heard = &heard;
         AddListener(child, nullptr, kAnyEventId);
         AddListener(child, &parent, 5);
+        // An entry that listens to the child: a later object at the same
+        // address must not be taken for it.
+        ListeningChild watcher;
+        watcher.heard = &watched;
+        AddListener(&watcher, child, 7);
         c.drop(parent, child);
         EXPECT_EQ(ListenerEntryCount(), 0) << c.how;
         FireEvent(&parent, 5, nullptr);  // would reach freed memory
