@@ -47,8 +47,8 @@ class Stage : public Object, public Resource {
     // Draws the root through every visible window, then overlays.
     void Render();
     // Frees the tree, the windows and every cog on the stack (each once), and
-    // empties `cogs`. Nothing is destroyed before the last Free has returned;
-    // the objects go with the stage.
+    // empties `cogs`. Nothing is destroyed before the last Free has returned:
+    // then the display objects let go of; the windows and cogs go with the stage.
     void Free() override;
 
     // Takes ownership and appends to `cogs`. Returns the cog.
