@@ -92,23 +92,82 @@ long Max(const std::vector<long>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
-// Player 1 steps right on the title `times` times, waiting out each slide.
-void StepRight(const XGame& game, FrameLog& log, int times) {
-    for (int i = 0; i < times; ++i) {
-        game.Key("key", "d");
-        log.Wait(800ms);
-    }
+// One move of the player's script: a new step of the flow, a key tapped, a key
+// held for a while, a click of mouse button 1 or nothing; each then waits `ms`.
+struct Move {
+    enum Kind { kStep, kTap, kHold, kClick } kind;
+    const char* text;  // the step's name, or an X key name ("space", "d", "Up")
+    int ms;
+};
+
+Move StepOf(const char* name) {
+    return {Move::kStep, name, 0};
+}
+Move Tap(const char* key, int waitMs) {
+    return {Move::kTap, key, waitMs};
+}
+Move Wait(int ms) {
+    return {Move::kStep, nullptr, ms};
+}
+Move Hold(const char* key, int ms) {
+    return {Move::kHold, key, ms};
 }
 
-// Opens the pause menu and chooses BACK TO TITLE, the last of its five options.
-void PauseToTitle(const XGame& game, FrameLog& log) {
-    game.Key("key", "Return");
-    log.Wait(700ms);
-    for (int i = 0; i < 4; ++i) {
-        game.Key("key", "s");
-        log.Wait(300ms);
+// From the intro to the title's EXIT. On the title each entry slides in for
+// 500 ms; the pause menu's BACK TO TITLE is the last of its five options.
+std::vector<Move> Script(bool fullMatch) {
+    const std::vector<Move> toTitleByPause = {StepOf("pause menu -> title"),
+                                              Tap("Return", 700),
+                                              Tap("s", 300),
+                                              Tap("s", 300),
+                                              Tap("s", 300),
+                                              Tap("s", 300),
+                                              Tap("space", 3000)};
+    std::vector<Move> script = {StepOf("intro, then the switch to the title"),
+                                Wait(7000),
+                                StepOf("title: player 1 joins"),
+                                Tap("space", 1500),
+                                StepOf("title -> single-player select"),
+                                Tap("space", 3000),
+                                StepOf("select: both choices, countdown -> match, READY / GO"),
+                                Tap("space", 500),
+                                Tap("space", 8000),
+                                StepOf("match against the computer"),
+                                Hold("d", 2000),
+                                Hold("s", 2000)};
+    if (fullMatch) {
+        script.insert(
+            script.end(),
+            {Hold("a", 150000),  // the rest of the 150 s clock
+             StepOf("match -> results"), Wait(4000), StepOf("results, sped up with ACCEPT held"),
+             Hold("space", 4000), Wait(500), StepOf("results -> select"), Tap("space", 3000),
+             StepOf("select -> title (CANCEL)"), Tap("Control_L", 3000)});
+    } else {
+        script.insert(script.end(), toTitleByPause.begin(), toTitleByPause.end());
     }
-    game.Key("key", "space");
+    script.insert(script.end(), {StepOf("title -> credits"),
+                                 Tap("d", 800),
+                                 Tap("d", 800),
+                                 Tap("d", 800),
+                                 Tap("space", 3000),
+                                 StepOf("credits, sped up with ACCEPT held"),
+                                 Hold("space", 7000),
+                                 Wait(500),
+                                 StepOf("credits -> title"),
+                                 Tap("space", 3000),
+                                 StepOf("title -> two-player select"),
+                                 Tap("d", 800),
+                                 Tap("space", 3000),
+                                 StepOf("select: player 2 joins, both choose -> match, READY / GO"),
+                                 Tap("Up", 700),
+                                 Tap("space", 300),
+                                 {Move::kClick, nullptr, 8000},
+                                 StepOf("match of two players"),
+                                 Hold("Left", 3000)});
+    script.insert(script.end(), toTitleByPause.begin(), toTitleByPause.end());
+    // Left of SINGLE PLAYER stands EXIT.
+    script.insert(script.end(), {StepOf("title: EXIT"), Tap("a", 800), Tap("space", 0)});
+    return script;
 }
 
 }  // namespace
@@ -141,81 +200,25 @@ int main(int argc, char** argv) {
     close(fds[1]);
     FrameLog log(fds[0]);
 
-    log.Begin("intro, then the switch to the title");
-    log.Wait(7s);
-    log.Begin("title: player 1 joins");
-    game.Key("key", "space");
-    log.Wait(1500ms);
-    log.Begin("title -> single-player select");
-    game.Key("key", "space");
-    log.Wait(3s);
-    log.Begin("select: both choices, countdown -> match, READY / GO");
-    game.Key("key", "space");
-    log.Wait(500ms);
-    game.Key("key", "space");
-    log.Wait(8s);
-    log.Begin("match against the computer");
-    game.Key("keydown", "d");
-    log.Wait(2s);
-    game.Key("keyup", "d");
-    game.Key("keydown", "s");
-    log.Wait(2s);
-    game.Key("keyup", "s");
-    if (fullMatch) {
-        log.Wait(150s);  // the rest of the 150 s clock
-        log.Begin("match -> results");
-        log.Wait(4s);
-        log.Begin("results, sped up with ACCEPT held");
-        game.Key("keydown", "space");
-        log.Wait(4s);
-        game.Key("keyup", "space");
-        log.Wait(500ms);
-        log.Begin("results -> select");
-        game.Key("key", "space");
-        log.Wait(3s);
-        log.Begin("select -> title (CANCEL)");
-        game.Key("key", "Control_L");
-    } else {
-        log.Begin("pause menu -> title");
-        PauseToTitle(game, log);
+    for (const Move& move : Script(fullMatch)) {
+        switch (move.kind) {
+            case Move::kStep:
+                if (move.text) log.Begin(move.text);  // a step without a name only waits
+                break;
+            case Move::kTap:
+                game.Key("key", move.text);
+                break;
+            case Move::kHold:
+                game.Key("keydown", move.text);
+                log.Wait(std::chrono::milliseconds(move.ms));
+                game.Key("keyup", move.text);
+                continue;
+            case Move::kClick:
+                game.Click(1);
+                break;
+        }
+        log.Wait(std::chrono::milliseconds(move.ms));
     }
-    log.Wait(3s);
-    log.Begin("title -> credits");
-    StepRight(game, log, 3);
-    game.Key("key", "space");
-    log.Wait(3s);
-    log.Begin("credits, sped up with ACCEPT held");
-    game.Key("keydown", "space");
-    log.Wait(7s);
-    game.Key("keyup", "space");
-    log.Wait(500ms);
-    log.Begin("credits -> title");
-    game.Key("key", "space");
-    log.Wait(3s);
-    log.Begin("title -> two-player select");
-    StepRight(game, log, 1);
-    game.Key("key", "space");
-    log.Wait(3s);
-    log.Begin("select: player 2 joins, both choose -> match, READY / GO");
-    game.Key("key", "Up");
-    log.Wait(700ms);
-    game.Key("key", "space");
-    log.Wait(300ms);
-    game.Click(1);
-    log.Wait(8s);
-    log.Begin("match of two players");
-    game.Key("keydown", "d");
-    game.Key("keydown", "Left");
-    log.Wait(3s);
-    game.Key("keyup", "d");
-    game.Key("keyup", "Left");
-    log.Begin("pause menu -> title");
-    PauseToTitle(game, log);
-    log.Wait(3s);
-    log.Begin("title: EXIT");
-    game.Key("key", "a");  // left of SINGLE PLAYER stands EXIT
-    log.Wait(800ms);
-    game.Key("key", "space");
     int status = -1;
     const bool ended = game.WaitExit(5s, status);
     log.Wait(100ms);

@@ -22,6 +22,42 @@
 #include <utility>
 #include <vector>
 
+// The process id the window's owner put on it, or 0.
+inline long WindowPidOf(Display* d, ::Window w) {
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
+    if (pidAtom == 0) return 0;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long found = 0;
+    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data) {
+        if (format == 32 && items == 1) found = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return found;
+}
+
+// The game's window (titled "QUARN") of process `pid` at or below `w`, or 0.
+inline ::Window FindQuarnWindow(Display* d, ::Window w, pid_t pid) {
+    char* wmName = nullptr;
+    if (XFetchName(d, w, &wmName) && wmName) {
+        const bool mine = std::string(wmName) == "QUARN" && WindowPidOf(d, w) == pid;
+        XFree(wmName);
+        if (mine) return w;
+    }
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    ::Window found = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = FindQuarnWindow(d, children[i], pid);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
 class XGame {
   public:
     pid_t pid = -1;
@@ -60,7 +96,7 @@ class XGame {
             _exit(127);
         }
         for (int i = 0; i < 200 && !win; ++i) {
-            win = FindWindowOf(DefaultRootWindow(display_));
+            win = FindQuarnWindow(display_, DefaultRootWindow(display_), pid);
             if (!win) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         // The focus can only go to a window that is shown.
@@ -105,41 +141,6 @@ class XGame {
   private:
     // Other windows may come and go at any moment: an X error ends nothing.
     static int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-    // The process id the window's owner put on it, or 0.
-    long WindowPid(::Window w) const {
-        const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-        if (pidAtom == 0) return 0;
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        long found = 0;
-        if (XGetWindowProperty(display_, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &items, &after, &data) == Success &&
-            data) {
-            if (format == 32 && items == 1) found = *reinterpret_cast<long*>(data);
-            XFree(data);
-        }
-        return found;
-    }
-    // The window titled "QUARN" below `w` that belongs to the child.
-    ::Window FindWindowOf(::Window w) const {
-        char* wmName = nullptr;
-        if (XFetchName(display_, w, &wmName) && wmName) {
-            const bool mine = std::string(wmName) == "QUARN" && WindowPid(w) == pid;
-            XFree(wmName);
-            if (mine) return w;
-        }
-        ::Window root = 0, parent = 0, *children = nullptr;
-        unsigned count = 0;
-        ::Window found = 0;
-        if (XQueryTree(display_, w, &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count && !found; ++i) found = FindWindowOf(children[i]);
-            if (children) XFree(children);
-        }
-        return found;
-    }
 
     Display* display_ = nullptr;
     std::string stateDir_;

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/x_game.h"
 #include "tools/common/png_encode.h"
 
 namespace {
@@ -37,40 +38,6 @@ constexpr int kTopBarRows = 128;
 
 int IgnoreXError(Display*, XErrorEvent*) {
     return 0;
-}
-
-long WindowPid(Display* d, Window w) {
-    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", True);
-    if (pidAtom == 0) return 0;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
-        data) {
-        if (format == 32 && items == 1) pid = *reinterpret_cast<long*>(data);
-        XFree(data);
-    }
-    return pid;
-}
-
-Window FindWindowOf(Display* d, Window w, pid_t pid) {
-    char* wmName = nullptr;
-    if (XFetchName(d, w, &wmName) && wmName) {
-        const bool match = std::string(wmName) == "QUARN" && WindowPid(d, w) == pid;
-        XFree(wmName);
-        if (match) return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    if (XQueryTree(d, w, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i) found = FindWindowOf(d, children[i], pid);
-        if (children) XFree(children);
-    }
-    return found;
 }
 
 // The game as a child process with its console on a pipe.
@@ -111,7 +78,7 @@ class PlayedGame {
         out_ = fds[0];
         fcntl(out_, F_SETFL, O_NONBLOCK);
         for (int i = 0; i < 200 && !win; ++i) {
-            win = FindWindowOf(d, DefaultRootWindow(d), pid);
+            win = FindQuarnWindow(d, DefaultRootWindow(d), pid);
             if (!win) std::this_thread::sleep_for(50ms);
         }
         // The focus can only go to a window that is shown.
