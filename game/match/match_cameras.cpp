@@ -104,8 +104,12 @@ void MatchCameras::UpdateShared(const CameraSubject& p1, const CameraSubject& p2
     if (std::fabs(dx) <= kHorizontalLimit && std::fabs(dy) <= kSharedVerticalFactor * h) return;
     // At the split each half shows exactly the half of the shared view on its
     // own player's side; from the next update on each half follows its player.
-    LayoutPlayerViews(true, p2.x < p1.x);
-    if (p2.x <= p1.x) {
+    // The cameras take the same sides as the views: with both players in one
+    // column (a split by height) player 1 keeps the left half, and a "<=" here
+    // would give it the right half's picture, which then slid across the screen.
+    const bool p2OnLeft = p2.x < p1.x;
+    LayoutPlayerViews(true, p2OnLeft);
+    if (p2OnLeft) {
         mainWindow->SetCameraX(mx + kHalfViewOffset);
         p2Window->SetCameraX(mx - kHalfViewOffset);
     } else {

@@ -84,25 +84,34 @@ TEST_F(MatchCamerasTest, SharedViewSplitsBeyondItsLimits) {
 }
 
 TEST_F(MatchCamerasTest, SplitPutsEachPlayerOnHisOwnSideOfTheFormerView) {
-    // Player 2 to the left: player 1's view is the right half.
-    Place(300, 40, -300, 40);
-    Update();
-    ASSERT_TRUE(cams.splitView);
-    EXPECT_EQ(main.position.x, 480);
-    EXPECT_EQ(p2.position.x, 160);
-    EXPECT_FLOAT_EQ(main.CameraX(), 0 + 160);
-    EXPECT_FLOAT_EQ(p2.CameraX(), 0 - 160);
-    // The cameras' y stay at the shared camera's y (which moved once toward 40).
-    EXPECT_FLOAT_EQ(main.CameraY(), 16);
-    EXPECT_FLOAT_EQ(p2.CameraY(), 16);
-
-    SetUp();
-    Place(-300, 0, 300, 0);
-    Update();
-    EXPECT_EQ(main.position.x, 160);
-    EXPECT_EQ(p2.position.x, 480);
-    EXPECT_FLOAT_EQ(main.CameraX(), -160);
-    EXPECT_FLOAT_EQ(p2.CameraX(), 160);
+    // Each half keeps the picture the shared view showed on that side of the
+    // screen: the camera of the left view looks 160 left of the middle.
+    struct Case {
+        float x1, y1, x2, y2;
+        float mainScreenX;  // where player 1's view lands
+        float cameraY;      // the shared camera's y after its one move
+    };
+    const Case cases[] = {
+        {300, 40, -300, 40, 480, 16},  // player 2 to the left: player 1 on the right
+        {-300, 0, 300, 0, 160, 0},     // player 2 to the right
+        {0, -200, 0, 200, 160, 0},     // one column, split by height: player 1 on the left
+        {32, 200, 32, -200, 160, 0},   // the same the other way up
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Place(c.x1, c.y1, c.x2, c.y2);
+        Update();
+        ASSERT_TRUE(cams.splitView) << c.x1 << "," << c.y1;
+        const float mx = (c.x1 + c.x2) / 2;
+        const float mainSide = c.mainScreenX < 320 ? -1.0f : 1.0f;
+        EXPECT_EQ(main.position.x, c.mainScreenX) << c.x1 << "," << c.y1;
+        EXPECT_EQ(p2.position.x, 640 - c.mainScreenX) << c.x1 << "," << c.y1;
+        EXPECT_FLOAT_EQ(main.CameraX(), mx + mainSide * 160) << c.x1 << "," << c.y1;
+        EXPECT_FLOAT_EQ(p2.CameraX(), mx - mainSide * 160) << c.x1 << "," << c.y1;
+        // The cameras' y stay at the shared camera's y.
+        EXPECT_FLOAT_EQ(main.CameraY(), c.cameraY) << c.x1 << "," << c.y1;
+        EXPECT_FLOAT_EQ(p2.CameraY(), c.cameraY) << c.x1 << "," << c.y1;
+    }
 }
 
 TEST_F(MatchCamerasTest, SharedCameraEasesTowardTheMiddleWithADeadZone) {
