@@ -133,6 +133,8 @@ class XGame {
         }
         return false;
     }
+    // The test's own connection to the X display, open after a successful Start.
+    Display* display() const { return display_; }
     bool Running() const {
         int status = 0;
         return pid > 0 && waitpid(pid, &status, WNOHANG) == 0;
