@@ -50,6 +50,9 @@ void QUARN::OnSuspend() {
     auto* extended = dynamic_cast<ExtendedStage*>(GetStage());
     if (!extended || loadProgress < 100) return;
     if (waitForSettle && settleCount >= 1) return;
+    // Under a wipe the stage stands still and is drawn again every frame: a
+    // pause menu opened there would pop up under the closing rhombi.
+    if (transitionState != kTransitionNone) return;
     extended->OnSuspend();
 }
 

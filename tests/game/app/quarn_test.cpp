@@ -318,6 +318,12 @@ TEST_F(QuarnTest, SuspendReachesAnExtendedStageOnlyOnceItRuns) {
     backend.Suspend();
     EXPECT_EQ(title->suspends, 1);
 
+    // Nor under the closing wipe, while the stage stands still before it goes.
+    game->RequestStage(kStageCredits);
+    ASSERT_EQ(game->transitionState, QUARN::kTransitionClosing);
+    backend.Suspend();
+    EXPECT_EQ(title->suspends, 1);
+
     // A plain stage hears nothing.
     game->pendingStageId = kStageCredits;
     backend.Step(16);
