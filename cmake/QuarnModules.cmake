@@ -3,9 +3,10 @@
 #   quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
 #       one static library of the *.cpp files of the current folder, linked
 #       with the modules it declares (see below)
-#   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY])
+#   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY] [DATA])
 #       a GoogleTest executable whose cases CTest runs; DISPLAY marks the
-#       ones that open a real window (they run under Xvfb)
+#       ones that open a real window (they run under Xvfb), DATA the ones
+#       that read the built data folder
 
 set(QUARN_OUTPUT_DIR ${PROJECT_BINARY_DIR}/bin)
 file(MAKE_DIRECTORY ${QUARN_OUTPUT_DIR})
@@ -196,7 +197,7 @@ function(quarn_finish_layers)
 endfunction()
 
 function(quarn_test name)
-  cmake_parse_arguments(T "DISPLAY" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;DATA" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_warnings)
   target_compile_definitions(${name} PRIVATE QUARN_BUILD_DIR="${PROJECT_BINARY_DIR}"
@@ -211,6 +212,10 @@ function(quarn_test name)
     # LeakSanitizer's stop-the-world check at exit crashes while Mesa's shader-cache
     # threads wind down: run without the cache.
     set(env ENVIRONMENT MESA_SHADER_CACHE_DISABLE=true)
+  endif()
+  if(T_DATA AND TARGET quarn_data)
+    # Reads the images and fonts of the built data folder.
+    add_dependencies(${name} quarn_data)
   endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} DISCOVERY_TIMEOUT 120)
 endfunction()
