@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -104,7 +106,24 @@ std::string StateFile::BackupPath() const {
 
 bool StateFile::Store(const std::string& text) const {
     ClearStaleTemporaries();
+    // The game stores its text at every stage switch, and mostly the same
+    // text: a state file that already holds it stays, which spares the switch
+    // the two syncs of a replacement (milliseconds on a busy disk, a dropped
+    // frame).
+    if (HoldsExactly(text)) return true;
     return WriteReplacing(path_, text);
+}
+
+bool StateFile::HoldsExactly(const std::string& text) const {
+    struct stat st {};
+    if (lstat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != text.size()) {
+        return false;
+    }
+    const auto bytes = ReadWholeFile(path_, kMaxStateBytes);
+    return bytes && bytes->size() == text.size() &&
+           std::equal(bytes->begin(), bytes->end(), text.begin(),
+                      [](std::uint8_t b, char c) { return b == static_cast<unsigned char>(c); });
 }
 
 bool StateFile::StoreBackup(const std::string& text) const {

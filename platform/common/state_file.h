@@ -15,8 +15,9 @@ class StateFile {
 
     // The stored text; "" when missing, unreadable or above 1 MiB.
     std::string Fetch() const;
-    // Temp file beside it, written whole, synced, renamed over it. On failure
-    // the old file stays and the reason goes to stderr.
+    // Temp file beside it, written whole, synced, renamed over it; nothing
+    // when the file already holds exactly `text`. On failure the old file
+    // stays and the reason goes to stderr.
     bool Store(const std::string& text) const;
     // The same for the copy of a text that could not be read: BackupPath().
     bool StoreBackup(const std::string& text) const;
@@ -26,6 +27,8 @@ class StateFile {
     const std::string& Path() const { return path_; }
 
   private:
+    // The state file is a regular file whose bytes are exactly `text`.
+    bool HoldsExactly(const std::string& text) const;
     // Temp file beside `path`, written whole, synced, renamed over it.
     static bool WriteReplacing(const std::string& path, const std::string& text);
     // Before the first store: removes the temporary files that stores killed

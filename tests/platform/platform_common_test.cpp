@@ -161,6 +161,29 @@ TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST(StateFile, TheSameTextAgainLeavesTheFileAndAnyOtherTextReplacesIt) {
+    // Every stage switch stores the text; an unchanged one must not cost a
+    // replacement, a changed one (also changed behind the game's back) must.
+    TempFolder dir;
+    StateFile file(dir.path + "/state.txt");
+    ASSERT_TRUE(file.Store("QUJD"));
+    struct stat first {};
+    ASSERT_EQ(stat(file.Path().c_str(), &first), 0);
+    ASSERT_TRUE(file.Store("QUJD"));
+    struct stat again {};
+    ASSERT_EQ(stat(file.Path().c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, first.st_ino);
+    const struct {
+        const char* onDisk;
+        const char* stored;
+    } cases[] = {{"QUJE", "QUJD"}, {"QUJ", "QUJD"}, {"QUJDQUJD", "QUJD"}, {"QUJD", ""}};
+    for (const auto& c : cases) {
+        WriteFile(file.Path(), c.onDisk);
+        ASSERT_TRUE(file.Store(c.stored)) << c.onDisk;
+        EXPECT_EQ(file.Fetch(), c.stored) << c.onDisk;
+    }
+}
+
 TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
     // A store killed between creating its temporary file and renaming it
     // leaves the file behind; the next run clears such leftovers once.
