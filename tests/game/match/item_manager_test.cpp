@@ -4,6 +4,8 @@
 #include "game/match/item_manager.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "framework/app/random.h"
 #include "game/data/player_data.h"
@@ -29,8 +31,44 @@ class ItemManagerTest : public MatchTest {
     }
     Item* Spawn(int type, int x, int y) { return itemManager->SpawnItem(type, maze.get(), x, y); }
     PlayerData& p1() { return Data(0); }
+    // Player 1 standing still, recorded on tile (x, y) but reaching 9 pixels
+    // into the next tile in `direction`, so it touches what lies there.
+    void ReachFrom(int x, int y, int direction) {
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+        Hero(0).facing = direction;
+        Hero(0).velocity.Set(0, 0);
+        PutOnTile(0, x, y);
+        Hero(0).position.x += static_cast<float>(9 * dx[direction]);
+        Hero(0).position.y += static_cast<float>(9 * dy[direction]);
+        Player(0).PlaceMarker();
+        ASSERT_EQ(Player(0).cellX, x);
+        ASSERT_EQ(Player(0).cellY, y);
+    }
+    // Player 1's box centred (dx, dy) away from the item's box, for the next
+    // tick's overlap test; the maze has no say before that.
+    void PlaceBoxBeside(const Item* item, float dx, float dy) {
+        Hero(0).velocity.Set(0, 0);
+        Hero(0).position.Set(item->box.centre.x - map->position.x + dx,
+                             item->box.centre.y - map->position.y + dy);
+        Player(0).worldPos.Set(item->box.centre.x + dx, item->box.centre.y + dy);
+    }
+    std::vector<Item*> Boxes() const {
+        std::vector<Item*> out;
+        for (Item* item : itemManager->items)
+            if (IsUsableItemType(item->type)) out.push_back(item);
+        return out;
+    }
     int tx = 0, ty = 0;
 };
+
+// A seed whose next draw of the generator is bits / 2^24, so a test can give
+// RandomBetween(0, 100) an exact value: 100 * bits / 2^24.
+std::int32_t SeedForNextDraw(std::uint32_t bits) {
+    constexpr std::uint32_t kMultiplier = 1664525u, kIncrement = 1013904223u;
+    std::uint32_t inverse = kMultiplier;  // right in the low 3 bits; each step doubles that
+    for (int i = 0; i < 4; ++i) inverse *= 2u - kMultiplier * inverse;
+    return static_cast<std::int32_t>(((bits << 8) - kIncrement) * inverse);
+}
 
 TEST(ItemTypeTest, NamesAndValues) {
     struct Case {
@@ -172,6 +210,120 @@ TEST_F(ItemManagerTest, NoBoxWhenThePlayersOwnTileStillHoldsAnItem) {
     Tick();
     EXPECT_EQ(p1().gems, 10);
     EXPECT_TRUE(itemManager->items.empty());
+}
+
+// The count goes by tens: gems 1 to 9 place nothing, the 10th and the 20th
+// one box each.
+TEST_F(ItemManagerTest, OnlyEveryTenthGemPlacesABox) {
+    ReachFrom(7, 5, kDirectionDown);
+    for (int gem = 1; gem <= 20; ++gem) {
+        ASSERT_NE(Spawn(kItemGem, 7, 6), nullptr) << gem;
+        Tick();
+        ASSERT_EQ(p1().gems, gem);
+        EXPECT_EQ(Boxes().size(), static_cast<std::size_t>(gem / 10)) << "after gem " << gem;
+    }
+}
+
+// The box goes to the candidate whose depth is nearest to 4; the search goes
+// left, right and up from each tile before it goes on down, and a later
+// candidate as near as the chosen one replaces it when its draw is above 50.
+// On seed 1234 (walls above and below the corridors):
+//   row 5, x 3 .. 11 open: from (7, 5) with the gem below, (3, 5) and then
+//     (11, 5) lie at depth 4; from (6, 5) with the gem at (7, 5), the dead
+//     end (3, 5) at depth 3 is the nearest;
+//   row 9, x 9 .. 13 open, with (9, 8) and (9, 10) open: from (12, 9) with the
+//     gem at (13, 9), (9, 8) (up from (9, 9)) and then (9, 10) lie at depth 4.
+TEST_F(ItemManagerTest, TheBoxGoesToTheCandidateNearestToDepthFour) {
+    constexpr std::uint32_t kFifty = 1u << 23;  // a draw of exactly 50
+    SetRandomSeed(SeedForNextDraw(kFifty));
+    ASSERT_EQ(RandomBetween(0, 100), 50.0f);
+    struct Case {
+        int x, y, direction;  // player 1's tile and the side of the tenth gem
+        std::uint32_t draw;   // the tie's draw, as 100 * draw / 2^24
+        int boxX, boxY;
+    };
+    const Case cases[] = {
+        {6, 5, kDirectionRight, kFifty + 1, 3, 5},    // one nearest: no tie
+        {7, 5, kDirectionDown, 13421773, 11, 5},      // 80: the later one
+        {7, 5, kDirectionDown, kFifty, 3, 5},         // 50 keeps the first
+        {12, 9, kDirectionRight, kFifty + 1, 9, 10},  // just above 50
+        {12, 9, kDirectionRight, 3355443, 9, 8},      // 20
+    };
+    const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+    for (const Case& c : cases) {
+        ReachFrom(c.x, c.y, c.direction);
+        ASSERT_NE(Spawn(kItemGem, c.x + dx[c.direction], c.y + dy[c.direction]), nullptr);
+        p1().gems = 9;
+        SetRandomSeed(SeedForNextDraw(c.draw));
+        Tick();
+        ASSERT_EQ(p1().gems, 10);
+        const std::vector<Item*> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(boxes[0]->tileX, c.boxX) << "from " << c.x << "," << c.y << " draw " << c.draw;
+        EXPECT_EQ(boxes[0]->tileY, c.boxY) << "from " << c.x << "," << c.y << " draw " << c.draw;
+        ClearTile(boxes[0]->tileX, boxes[0]->tileY);
+    }
+}
+
+// An item is taken once the boxes overlap by at least half the item's size on
+// x or on y. The character's box is 32 x 32, a gem's 16 x 16, an item box's
+// 24 x 24 and the treasure's 30 x 30, which also sets how far each reaches.
+TEST_F(ItemManagerTest, TakenWhenTheOverlapReachesHalfTheItemOnXOrOnY) {
+    struct Kind {
+        int type;
+        float half;
+    };
+    const Kind kinds[] = {{kItemGem, 8}, {kItemHammer, 12}, {kItemTreasure, 15}};
+    const int x = 11, y = 21;
+    for (const Kind& k : kinds) {
+        const float touch = 16 + k.half;  // centre distance at which the edges touch
+        struct Case {
+            const char* what;
+            float overlapX, overlapY;
+            bool taken;
+        };
+        const Case cases[] = {
+            {"x just under half", k.half - 0.5f, 0.5f, false},
+            {"x at half", k.half, 0.5f, true},
+            {"x over half", k.half + 0.5f, 0.5f, true},
+            {"y just under half", 0.5f, k.half - 0.5f, false},
+            {"y at half", 0.5f, k.half, true},
+            {"y over half", 0.5f, k.half + 0.5f, true},
+            {"both just under half", k.half - 0.5f, k.half - 0.5f, false},
+            {"level, just in reach", 0.5f, touch, true},
+            {"level, edges touching", 0, touch, false},
+            {"in line, just in reach", touch, 0.5f, true},
+            {"in line, edges touching", touch, 0, false},
+        };
+        for (const Case& c : cases) {
+            p1().ResetMatchCounters();
+            Item* item = Spawn(k.type, x, y);
+            ASSERT_NE(item, nullptr);
+            PlaceBoxBeside(item, touch - c.overlapX, touch - c.overlapY);
+            Tick();
+            EXPECT_EQ(p1().score > 0, c.taken) << ItemTypeName(k.type) << ": " << c.what;
+            EXPECT_EQ(map->ItemAt(x, y) == nullptr, c.taken)
+                << ItemTypeName(k.type) << ": " << c.what;
+            ClearTile(x, y);
+        }
+    }
+}
+
+// The collect animation lasts 4000 ms: 250 match ticks from the pick-up.
+TEST_F(ItemManagerTest, ATakenTreasureGoesAfter4000ms) {
+    Stand(22, 21);
+    Item* treasure = Spawn(kItemTreasure, tx, ty);
+    Tick();
+    ASSERT_EQ(p1().treasures, 1);
+    EXPECT_EQ(treasure->timer, 4000 - 16);
+    Ticks(248);
+    ASSERT_EQ(itemManager->items.size(), 1u) << "still there after 3984 ms";
+    EXPECT_EQ(treasure->sprite->SequenceName(), "collect");
+    EXPECT_NE(treasure->sprite->parent, nullptr);
+    Tick();
+    EXPECT_TRUE(itemManager->items.empty());
+    EXPECT_EQ(treasure->sprite->parent, nullptr);
+    EXPECT_EQ(p1().score, 10);
 }
 
 TEST_F(ItemManagerTest, SpawnSearchStaysWithinItsBounds) {
