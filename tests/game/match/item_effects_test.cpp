@@ -155,6 +155,28 @@ TEST_F(ItemEffectsTest, TheTeleporterSwapsBothOntoEachOthersTiles) {
     EXPECT_EQ(Uses(kItemTeleporter), 1);
 }
 
+// The own teleport makes the character busy too: a shovel used while it glides
+// squeezed away stays in the stack, and the teleport ends with the character
+// walking and visible on its target.
+TEST_F(ItemEffectsTest, AShovelDuringTheOwnTeleportIsRefused) {
+    const float x1 = maze->TileCentreX(Player(1).cellX), y1 = maze->TileCentreY(Player(1).cellY);
+    Give(0, kItemTeleporter);
+    ASSERT_TRUE(Player(0).UseItem());
+    for (int i = 0; i < 200 && Hero(0).visible; ++i) Tick();
+    ASSERT_FALSE(Hero(0).visible) << "squeezed away, gliding";
+    Give(0, kItemShovel);
+    EXPECT_FALSE(Player(0).UseItem());
+    EXPECT_TRUE(Hero(0).IsTeleporting());
+    EXPECT_EQ(Stack(0).GetItemAt(Stack(0).GetSelectedIndex()), kItemShovel);
+    EXPECT_EQ(Uses(kItemShovel), 0);
+    for (int i = 0; i < 1000 && Hero(0).IsTeleporting(); ++i) Tick();
+    EXPECT_EQ(Hero(0).state, kCharWalking);
+    EXPECT_TRUE(Hero(0).visible);
+    EXPECT_TRUE(Hero(0).body->visible);
+    EXPECT_EQ(Hero(0).position.x, x1);
+    EXPECT_EQ(Hero(0).position.y, y1);
+}
+
 TEST_F(ItemEffectsTest, TheUltraHandTradesTheOtherItems) {
     for (int t : {kItemPickaxe, kItemTeleporter, kItemHammer}) Stack(0).AddItem(t);
     Give(0, kItemUltraHand);
