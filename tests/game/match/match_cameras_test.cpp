@@ -210,7 +210,8 @@ TEST_F(MatchCamerasTest, SplitViewMergesOnlyWithinTheTighterVerticalLimit) {
         float dy;
         bool merges;
     };
-    for (const Case c : {Case{177.5f, true}, Case{178, false}, Case{200, false}}) {
+    for (const Case c :
+         {Case{177.5f, true}, Case{177.6f, true}, Case{178, false}, Case{200, false}}) {
         SetUp();
         SplitAt(-400, 400);
         Place(0, c.dy / 2, 0, -c.dy / 2);
@@ -226,6 +227,61 @@ TEST_F(MatchCamerasTest, SplitViewMergesOnlyWithinTheTighterVerticalLimit) {
     Place(-272, 0, 272, 0);  // 544 apart
     Update(100);
     EXPECT_FALSE(cams.splitView);
+}
+
+// With player 1's half on the right, that half glides to the right half of
+// the merged view and player 2's to the left one.
+TEST_F(MatchCamerasTest, HalvesMergeFromTheSidesTheyAreOn) {
+    SplitAt(400, -400);
+    ASSERT_EQ(main.position.x, 480);
+    Update(100);  // cameras rest on the players
+    Place(100, 0, -100, 0);
+    int updates = 0;
+    while (cams.splitView && updates < 100) {
+        Update();
+        ++updates;
+        if (cams.splitView) {
+            EXPECT_GE(main.CameraX(), 160 - 10)
+                << "player 1's half stays right, update " << updates;
+            EXPECT_LE(p2.CameraX(), -160 + 10) << "player 2's half stays left, update " << updates;
+        }
+    }
+    ASSERT_FALSE(cams.splitView);
+    EXPECT_LT(updates, 30);
+    EXPECT_EQ(main.CameraX(), 0);
+    EXPECT_EQ(main.position.x, 320);
+}
+
+// A half camera that ends its move exactly 10 pixels from its merge position
+// has not converged; just under 10 it has. A move covers 0.4 of the way, so a
+// camera 50 / 3 away ends 10 away.
+TEST_F(MatchCamerasTest, HalvesMergeOnlyCloserThanTenPixels) {
+    struct Case {
+        float leftAway, rightAway;  // each half camera's distance before the update
+        bool merges;
+    };
+    const float exactlyTen = 50.0f / 3, underTen = 16.6f;
+    const Case cases[] = {
+        {0, exactlyTen, false}, {exactlyTen, 0, false},     {0, underTen, true},
+        {underTen, 0, true},    {underTen, underTen, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SplitAt(-400, 400);      // player 1's half on the left
+        Place(-100, 0, 100, 0);  // merge positions (-160, 0) and (160, 0)
+        main.SetCameraX(-160 - c.leftAway);
+        main.SetCameraY(0);
+        p2.SetCameraX(160 + c.rightAway);
+        p2.SetCameraY(0);
+        Update();
+        if (c.leftAway == exactlyTen) {
+            ASSERT_EQ(main.CameraDistance(-160, 0), 10.0f);
+        }
+        if (c.rightAway == exactlyTen) {
+            ASSERT_EQ(p2.CameraDistance(160, 0), 10.0f);
+        }
+        EXPECT_EQ(!cams.splitView, c.merges) << c.leftAway << " / " << c.rightAway;
+    }
 }
 
 TEST_F(MatchCamerasTest, MissingCharacterOrWindowChangesNothing) {
