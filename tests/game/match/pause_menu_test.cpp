@@ -152,4 +152,17 @@ TEST_F(PauseMenuTest, ChangeCharactersAndBackToTitleRequestTheirStages) {
     EXPECT_EQ(game.requests.size(), 2u);
 }
 
+// Whatever the mode of the match, CHANGE CHARACTERS leads to the select
+// against the computer.
+TEST_F(PauseMenuTest, ChangeCharactersLeadsToTheSelectAgainstTheComputerInEveryMode) {
+    for (int mode : {kGameModeSingle, kGameModeTwoPlayers}) {
+        gameMode = mode;
+        game.requests.clear();
+        panel->Show(true);
+        menu->SelectIndex(PauseMenu::kChangeCharacters);
+        Press(player1Data.get(), kActionAccept);
+        EXPECT_EQ(game.requests, std::vector<int>{kStageCharSelectSingle}) << "mode " << mode;
+    }
+}
+
 }  // namespace
