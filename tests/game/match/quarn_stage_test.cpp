@@ -168,6 +168,27 @@ TEST_F(MatchStageTest, OpeningEndsOnThe126thAndThe19thUpdateAndIgnoresPauseAndFo
     EXPECT_EQ(m->GetTimeLeft(), 150000 - 16);
 }
 
+// As during READY, focus loss during GO changes nothing: GO grows to its end
+// and play starts without a pause.
+TEST_F(MatchStageTest, FocusLossDuringGoLeavesTheOpeningRunning) {
+    BootToOpening();
+    QUARNStage* m = Match();
+    for (int i = 0; i < 200 && m->readyImage->enabled; ++i) Step();
+    ASSERT_TRUE(m->goImage->enabled);
+    int updates = 0;
+    while (m->goImage->enabled && updates < 100) {
+        backend.Suspend();
+        EXPECT_FALSE(m->pausePanel->visible) << "GO update " << updates;
+        Step();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 19);
+    EXPECT_FALSE(m->goImage->visible);
+    Step();
+    EXPECT_FALSE(m->pausePanel->visible);
+    EXPECT_EQ(m->GetTimeLeft(), 150000 - 16);
+}
+
 TEST_F(MatchStageTest, WholeMatchAgainstTheComputerEndsAfter9375UpdatesOfPlay) {
     BootToPlay();
     QUARNStage* m = Match();
