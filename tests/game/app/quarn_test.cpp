@@ -8,6 +8,7 @@
 
 #include "framework/app/random.h"
 #include "framework/display/packed_image.h"
+#include "framework/display/rectangle_gdo.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "game/app/stage_factory.h"
@@ -228,6 +229,53 @@ TEST_F(QuarnTest, WipeIsOneRunOfPolygonsOverTheFrozenStage) {
         EXPECT_EQ(calls[i].op, DrawOp::FillPolygon);
         EXPECT_EQ(calls[i].clip, calls[first].clip);
     }
+}
+
+// The opening wipe draws the new stage first and its shrinking rhombi over it,
+// and the frame that ends the wipe shows the stage alone.
+TEST_F(QuarnTest, OpeningWipeDrawsTheNewStageUnderItsRhombi) {
+    // Every stage shows one green rectangle.
+    game->stages = [](int id) {
+        std::unique_ptr<Stage> stage = ProbeFor(id);
+        if (stage) {
+            auto mark = std::make_unique<RectangleGDO>();
+            mark->New(100, 50, false);
+            mark->tint.Set(0, 200, 0);
+            stage->GetRoot()->AddChild(std::move(mark));
+        }
+        return stage;
+    };
+    Start();
+    game->JumpToTitle();
+    ASSERT_TRUE(StepUntil([&] { return game->transitionState == QUARN::kTransitionOpening; }));
+    const int start = game->transitionStart;
+    // Where the stage's rectangle and the first rhombus were drawn; -1 when not.
+    auto firstCalls = [this] {
+        int mark = -1, rhombus = -1;
+        const auto& calls = backend.Calls();
+        for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+            const DrawCall& c = calls[static_cast<std::size_t>(i)];
+            if (mark < 0 && c.op == DrawOp::FillRect && c.g == 200) mark = i;
+            if (rhombus < 0 && c.op == DrawOp::FillPolygon) rhombus = i;
+        }
+        return std::make_pair(mark, rhombus);
+    };
+    for (int ms : {0, 16, 250, 499}) {
+        backend.SetTime(start + ms);
+        backend.ClearCalls();
+        backend.Frame();
+        ASSERT_EQ(game->transitionState, QUARN::kTransitionOpening) << ms;
+        const auto [mark, rhombus] = firstCalls();
+        EXPECT_GE(mark, 0) << "the stage is drawn at " << ms << " ms";
+        EXPECT_LT(mark, rhombus) << "under the rhombi at " << ms << " ms";
+        EXPECT_EQ(PolygonCount(), 221) << ms;
+    }
+    backend.SetTime(start + 500);
+    backend.ClearCalls();
+    backend.Frame();
+    EXPECT_EQ(game->transitionState, QUARN::kTransitionNone);
+    EXPECT_GE(firstCalls().first, 0) << "the last frame of the wipe shows the stage";
+    EXPECT_EQ(PolygonCount(), 0);
 }
 
 TEST_F(QuarnTest, FactoryTableSetsTheGameDataOfEachId) {
