@@ -243,11 +243,11 @@ TEST_F(ItemManagerTest, TheBoxGoesToTheCandidateNearestToDepthFour) {
         int boxX, boxY;
     };
     const Case cases[] = {
-        {6, 5, kDirectionRight, kFifty + 1, 3, 5},    // one nearest: no tie
-        {7, 5, kDirectionDown, 13421773, 11, 5},      // 80: the later one
-        {7, 5, kDirectionDown, kFifty, 3, 5},         // 50 keeps the first
-        {12, 9, kDirectionRight, kFifty + 1, 9, 10},  // just above 50
-        {12, 9, kDirectionRight, 3355443, 9, 8},      // 20
+        {6, 5, kDirectionRight, kFifty + 1, 3, 5},       // one nearest: no tie
+        {7, 5, kDirectionDown, kFifty * 8 / 5, 11, 5},   // about 80: the later one
+        {7, 5, kDirectionDown, kFifty, 3, 5},            // 50 keeps the first
+        {12, 9, kDirectionRight, kFifty + 1, 9, 10},     // just above 50
+        {12, 9, kDirectionRight, kFifty * 2 / 5, 9, 8},  // about 20
     };
     const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
     for (const Case& c : cases) {
