@@ -17,6 +17,7 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/label.h"
 #include "framework/text/retro_font.h"
+#include "framework/text/sequential_tokenizer.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
 
@@ -85,8 +86,10 @@ std::string PointPagesAtTheRealOne(const std::string& text) {
             if (++pageLines > kMaxPageLines) continue;
             line += " file=p.png";
         }
-        // The last "page" pair of a glyph wins.
-        if (line.rfind("char ", 0) == 0) line += " page=0";
+        // A glyph line as the reader tells it; its last "page" pair wins.
+        SequentialTokenizer tokens;
+        tokens.New(line, " ");
+        if (tokens.NextToken() == "char") line += " page=0";
         out += line + "\n";
     }
     return out;
