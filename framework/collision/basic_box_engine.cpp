@@ -122,6 +122,8 @@ void BasicBoxEngine::ResolveBox(CollisionBox* mover) {
                     data.push = push;
                     data.depth = depth;
                     FireEvent(mover, kGridHit, &data);
+                    // The data's push is the engine's: a listener may change it.
+                    push = data.push;
                 }
                 probe.centre.x += push.x;
                 probe.centre.y += push.y;
@@ -147,6 +149,7 @@ void BasicBoxEngine::ResolveBox(CollisionBox* mover) {
             data.push = push;
             data.depth = depth;
             FireEvent(mover, kTargetHit, &data);
+            push = data.push;
             if (solid) {
                 probe.centre.x += push.x;
                 probe.centre.y += push.y;

@@ -30,6 +30,7 @@ class CollisionBox : public StaticBox {
 class CollisionData : public Object {
   public:
     StaticBox* other = nullptr;  // the box that was hit
-    Vector push;                 // separates the moving box from it
+    Vector push;                 // separates the moving box from it; what a
+                                 // listener leaves here is what the box is moved by
     Vector depth;                // the overlap on each axis
 };

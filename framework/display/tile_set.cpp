@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "framework/display/data_file.h"
+
 std::unique_ptr<TileSet> TileSet::New(TexturePtr texture, int tileWidth, int tileHeight,
                                       int spacingX, int spacingY, bool spacingAsMargin) {
     auto set = std::make_unique<TileSet>();
     set->texture = std::move(texture);
     if (!set->texture || !set->texture->image) {
-        FatalError("TileSet::Couldn't retrieve texture's image");
+        const std::string file = set->texture ? ImageDataFile(set->texture->path) : "";
+        FatalError("TileSet::Couldn't retrieve texture's image" + DataFileLine(file));
     }
     set->tileWidth = tileWidth;
     set->tileHeight = tileHeight;

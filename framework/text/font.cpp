@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/display/color_stack.h"
+#include "framework/display/data_file.h"
 #include "framework/display/texture.h"
 #include "framework/text/sequential_tokenizer.h"
 #include "platform/platform.h"
@@ -74,6 +75,12 @@ void Font::ParseFontFile(const std::string& fontPath) {
             ParseKerningLine(tokenizer);
         }
     }
+    // A glyph on a page the file does not load would stop the game the first
+    // time it is drawn, in the middle of play: stop here, at start, instead.
+    for (const auto& [unit, glyph] : glyphs)
+        if (!pages.contains(glyph.page))
+            FatalError("Font:: Charset page " + std::to_string(glyph.page) + " not found!" +
+                       DataFileLine(fontPath));
 }
 
 void Font::ParseCommonLine(SequentialTokenizer& tokenizer) {
@@ -109,7 +116,8 @@ void Font::LoadPage(SequentialTokenizer& tokenizer) {
     TexturePtr texture = Texture::New(file, 1);
     if (!texture->GetImage()) {
         texture->Free();
-        FatalError("Font:: Couldn't load page texture from '" + file + "'");
+        FatalError("Font:: Couldn't load page texture from '" + file + "'" +
+                   DataFileLine(ImageDataFile(file)));
     }
     // A page replaced by a later line with the same id is released, not leaked.
     auto old = pages.find(id);
@@ -220,7 +228,8 @@ void Font::DrawText(const std::string& text, int x, int y, bool centreY, float s
         }
         auto page = pages.find(glyph->page);
         if (page == pages.end() || !page->second)
-            FatalError("Font:: Charset page " + std::to_string(glyph->page) + " not found!");
+            FatalError("Font:: Charset page " + std::to_string(glyph->page) + " not found!" +
+                       DataFileLine(path));
         ImageHandle image = page->second->GetImage();
         SetImageHandle(image, 0, 0);
         DrawImageRegionTransformed(image, penX + glyph->xoffset * scaleX,

@@ -1,5 +1,6 @@
 #include "screens/stats/stats_panel.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/text/font.h"
@@ -56,8 +57,9 @@ StatsPanel* StatsPanel::New() {
         const MatchStats& stats = playerStats->matchStats[static_cast<size_t>(mode)];
         x += kColumnStep;
         AddSmallText(this, ModeShortName(mode), x, kModeNameY)->SetFontScale(0.25f, 0.3f);
-        const int counts[] = {stats.victories, stats.draws,
-                              stats.matches - stats.draws - stats.victories};
+        // Losses in 64 bits: the counters of a damaged state may sum past int.
+        const std::int64_t counts[] = {stats.victories, stats.draws,
+                                       std::int64_t{stats.matches} - stats.draws - stats.victories};
         const float rows[] = {kWonY, kDrawY, kLostY};
         for (int row = 0; row < 3; ++row)
             AddSmallText(this, std::to_string(counts[row]), x, rows[row])

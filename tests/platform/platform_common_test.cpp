@@ -14,6 +14,7 @@
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/platform/png_maker.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -334,6 +335,22 @@ TEST(FatalErrorDeathTest, PrintsTheMessageAndExitsWithStatus1) {
             FatalError("stack underflow");
         },
         ::testing::ExitedWithCode(1), "stack underflow");
+}
+
+// A death test's child runs the test again and ends without its clean-up: the
+// scratch folder it makes lies beside its parent's, and goes with it.
+TEST(FatalErrorDeathTest, AChildsScratchFolderGoesWithItsParents) {
+    std::string parentFolder;
+    {
+        ScratchFolder scratch("fatal");
+        parentFolder = scratch.Path().string();
+        std::ofstream(scratch.Path() / "made") << "x";
+        EXPECT_EXIT(FatalError("stack underflow"), ::testing::ExitedWithCode(1), "stack underflow");
+        EXPECT_TRUE(fs::exists(parentFolder + "_child/made")) << "the child's copy of the test";
+        EXPECT_TRUE(fs::exists(parentFolder + "/made"));
+    }
+    EXPECT_FALSE(fs::exists(parentFolder));
+    EXPECT_FALSE(fs::exists(parentFolder + "_child"));
 }
 
 }  // namespace

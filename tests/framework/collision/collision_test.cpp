@@ -66,17 +66,20 @@ struct Hit {
     Vector push;
 };
 
-// Records hits; optionally removes the hit box from the grid, or adds one.
+// Records hits; optionally removes the hit box from the grid, adds one, or
+// cancels the push.
 class Recorder : public EventListener {
   public:
     std::vector<Hit> hits;
     BasicBoxEngine* removeFrom = nullptr;
     StaticBox* addOnHit = nullptr;
+    bool zeroPush = false;
 
     void OnEvent(Object* source, int eventId, Object* data) override {
         auto* d = dynamic_cast<CollisionData*>(data);
         ASSERT_NE(d, nullptr);
         hits.push_back({source, eventId, d->other, d->push});
+        if (zeroPush) d->push.Set(0, 0);
         if (removeFrom && eventId == 101) removeFrom->RemoveBox(d->other);
         if (removeFrom && addOnHit) {
             removeFrom->AddBox(addOnHit);
@@ -157,6 +160,40 @@ TEST_F(BoxEngineTest, ReportsGridHitsOncePerCellAndWritesTheOffsetBack) {
     EXPECT_EQ(rec.hits[0].push.x, -19);
     EXPECT_EQ(pos.x, 376);
     EXPECT_EQ(player.centre.x, 0);
+}
+
+// The push handed to a listener is the one the probe is moved by: cancelled
+// there, the box stays put and so also meets the boxes it really overlaps.
+TEST_F(BoxEngineTest, AListenerThatZeroesThePushKeepsTheProbeStill) {
+    Gem(100, 100);
+    Gem(85, 100);
+    CollisionBox wall;
+    wall.New(40, 100, 32, 32, nullptr);
+    engine.AddTarget(&wall);
+    struct Case {
+        bool zeroPush;
+        float startX;
+        std::size_t hits;
+        float endX;
+    };
+    const Case cases[] = {
+        // 5 px right of the first gem and 20 px right of the second: pushed
+        // 19 px off the first, the probe no longer reaches the second.
+        {false, 105, 1, 124},
+        {true, 105, 2, 105},
+        // 30 px left of the solid target.
+        {false, 10, 1, 8},
+        {true, 10, 1, 10},
+    };
+    for (const Case& c : cases) {
+        rec.zeroPush = c.zeroPush;
+        rec.hits.clear();
+        pos.Set(c.startX, 100);
+        engine.Update(16);
+        EXPECT_EQ(rec.hits.size(), c.hits) << c.zeroPush << " " << c.startX;
+        EXPECT_EQ(pos.x, c.endX) << c.zeroPush << " " << c.startX;
+        EXPECT_EQ(pos.y, 100);
+    }
 }
 
 TEST_F(BoxEngineTest, TargetsAndTheNullOffset) {

@@ -51,7 +51,8 @@ fs::path FreshTempDir(const std::string& tag) {
 }
 
 void ImagesTest::SetUp() {
-    dataDir = FreshTempDir("data");
+    scratch = std::make_unique<ScratchFolder>("images_data");
+    dataDir = scratch->Path();
     backend = std::make_unique<HeadlessBackend>();
     backend->SetDataFolder(dataDir.string());
     usePackedImages = true;
@@ -61,7 +62,7 @@ void ImagesTest::TearDown() {
     FreshGlobals::Reset();
     usePackedImages = false;
     backend.reset();
-    fs::remove_all(dataDir);
+    scratch.reset();
 }
 
 void ImagesTest::WriteData(const std::string& name, const Bytes& bytes) {

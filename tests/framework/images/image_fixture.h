@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "tests/support/scratch_folder.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -33,6 +34,7 @@ class ImagesTest : public ::testing::Test {
     // A packed pattern PNG under its plain name ("tiles.png").
     void WritePackedPng(const std::string& plainName, int w, int h, int channels = 4);
 
+    std::unique_ptr<ScratchFolder> scratch;
     std::filesystem::path dataDir;
     std::unique_ptr<HeadlessBackend> backend;
 };

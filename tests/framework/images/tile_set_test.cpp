@@ -71,6 +71,11 @@ TEST_F(TileSetTest, ImageSmallerThanOneTileHasNoTilesAndDrawsNothing) {
 TEST_F(TileSetTest, TextureWithoutImageIsFatal) {
     EXPECT_EXIT(TileSet::New(GetTexture("absent.png", 1), 32, 32), ::testing::ExitedWithCode(1),
                 "TileSet::Couldn't retrieve texture's image");
+    // The next line names the packed file the data folder lacks (or holds damaged).
+    WriteData("gfx/damaged.imx", Bytes{1, 2, 3, 4});
+    EXPECT_EXIT(TileSet::New(GetTexture("gfx/damaged.png", 1), 32, 32),
+                ::testing::ExitedWithCode(1),
+                "TileSet::Couldn't retrieve texture's image\ndata file: .*/gfx/damaged\\.imx");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/display/color_stack.h"
+#include "framework/display/packed_image.h"
 #include "framework/text/font.h"
 #include "framework/text/sequential_tokenizer.h"
 #include "tests/framework/text/text_fixture.h"
@@ -63,7 +64,9 @@ TEST_F(FontFileTest, MissingFileGivesAnEmptyFontThatDrawsNothing) {
 }
 
 TEST_F(FontFileTest, OddValuesReadLikeAtoi) {
+    WritePage("p.png", 1, 1);
     WriteFile("odd.fnt",
+              "page id=0 file=p.png\n"
               "common lineHeight=12px base=-3x scaleW= 7 pages\n"
               "char id=65 x=99999999999 y=-99999999999 xadvance==4 width=3=9\n"
               "char\tid=66 xadvance=1\n"
@@ -110,6 +113,46 @@ TEST_F(FontFileDeathTest, PageThatCannotLoadIsFatal) {
         WriteFile("inner/bad.fnt", c.line);
         EXPECT_EXIT(Font().New("bad.fnt"), ::testing::ExitedWithCode(1), c.message) << c.line;
     }
+}
+
+// A glyph on a page that the file does not load stops the game when the font
+// loads, at start, not when the glyph is first drawn in the middle of play.
+// The message names the description file.
+TEST_F(FontFileDeathTest, AGlyphOnAMissingPageIsFatalAtLoad) {
+    const std::string wellFormed = kWellFormed;
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = wellFormed;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {replaced("xadvance=8 page=0\n", "xadvance=8 page=7\n"),
+         "Font:: Charset page 7 not found!"},
+        {replaced("page id=0 file=\"font_0.png\"\n", ""), "Font:: Charset page 0 not found!"},
+        {replaced("page id=0", "page id=1"), "Font:: Charset page 0 not found!"},
+    };
+    WritePage("font_0.png", 64, 32);
+    for (const Case& c : cases) {
+        WriteFile("bad.fnt", c.text);
+        EXPECT_EXIT(Font().New("bad.fnt"), ::testing::ExitedWithCode(1),
+                    std::string(c.message) + "\ndata file: .*/bad\\.fnt")
+            << c.message;
+    }
+}
+
+// A page that cannot load names the file the data folder holds: its packed
+// form when images are read packed.
+TEST_F(FontFileDeathTest, APageThatCannotLoadNamesItsDataFile) {
+    WriteFile("bad.fnt", "page id=0 file=\"font_0.png\"\n");
+    EXPECT_EXIT(Font().New("bad.fnt"), ::testing::ExitedWithCode(1),
+                "Font:: Couldn't load page texture from 'font_0.png'\ndata file: .*/font_0\\.png");
+    usePackedImages = true;
+    EXPECT_EXIT(Font().New("bad.fnt"), ::testing::ExitedWithCode(1),
+                "Font:: Couldn't load page texture from 'font_0.png'\ndata file: .*/font_0\\.imx");
+    usePackedImages = false;
 }
 
 TEST_F(FontFileTest, LaterPageWithTheSameIdReplacesTheEarlier) {

@@ -16,24 +16,18 @@
 #include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
 #include "tests/support/fresh_globals.h"
+#include "tests/support/scratch_folder.h"
 
 namespace text_test {
 
 class TextTest : public ::testing::Test {
   protected:
+    ScratchFolder scratch{"text"};
     FreshGlobals fresh;
     HeadlessBackend backend;
-    std::filesystem::path folder;
+    std::filesystem::path folder = scratch.Path();
 
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quarn_text_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        backend.SetDataFolder(folder.string());
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { backend.SetDataFolder(folder.string()); }
     void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }

@@ -1,6 +1,7 @@
 // Arbitrary text as a font description: parsed, measured, laid out and
-// recoloured. Page lines are pointed at one real page first, since a page that
-// cannot load ends the program by design.
+// recoloured. Page lines are pointed at one real page first, and glyphs at a
+// page 0 that is always there, since a page that cannot load or a glyph on a
+// missing page ends the program by design.
 #include <signal.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "framework/display/texture_registry.h"
 #include "framework/text/label.h"
 #include "framework/text/retro_font.h"
+#include "framework/text/sequential_tokenizer.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
 
@@ -71,7 +73,7 @@ struct Folder {
 };
 
 std::string PointPagesAtTheRealOne(const std::string& text) {
-    std::string out;
+    std::string out = "page id=0 file=p.png\n";
     size_t start = 0;
     int pageLines = 0;
     while (start <= text.size()) {
@@ -84,6 +86,10 @@ std::string PointPagesAtTheRealOne(const std::string& text) {
             if (++pageLines > kMaxPageLines) continue;
             line += " file=p.png";
         }
+        // A glyph line as the reader tells it; its last "page" pair wins.
+        SequentialTokenizer tokens;
+        tokens.New(line, " ");
+        if (tokens.NextToken() == "char") line += " page=0";
         out += line + "\n";
     }
     return out;

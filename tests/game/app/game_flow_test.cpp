@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -34,6 +36,7 @@
 #include "screens/select/char_roulette.h"
 #include "screens/select/char_sel_stage.h"
 #include "screens/title/title_stage.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -250,6 +253,47 @@ TEST_F(GameFlowTest, WholeFlowCountsEachMatchOnceInItsMode) {
     EXPECT_EQ(playerStats->matchStats[kGameModeSingle].victories, single.victories);
     EXPECT_EQ(playerStats->matchStats[kGameModeTwoPlayers].matches, two.matches);
     EXPECT_EQ(playerStats->matchStats[kGameModeTwoPlayers].draws, two.draws);
+}
+
+using GameFlowDeathTest = GameFlowTest;
+
+// A damaged font of the data folder stops the game when its first stage is
+// made, before anything is played, and the message names the file to mend.
+TEST_F(GameFlowDeathTest, ADamagedFontStopsTheGameAtItsFirstStage) {
+    namespace fs = std::filesystem;
+    ScratchFolder scratch("flow_fonts");
+    const fs::path built = fs::path(QUARN_BUILD_DIR) / "bin/data";
+    for (const char* name :
+         {"press_start_k.fnt", "press_start_k_0.imx", "upheaval.fnt", "upheaval_0.imx"})
+        fs::copy_file(built / name, scratch.Path() / name);
+    backend.SetDataFolder(scratch.Path().string());
+    std::ifstream in(built / "upheaval.fnt", std::ios::binary);
+    const std::string sound((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto damaged = [&](const std::string& from, const std::string& to) {
+        std::string text = sound;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string fontText;
+        bool pageImage;
+        const char* message;
+    } cases[] = {
+        {damaged(" page=0 ", " page=7 "), true,
+         "Font:: Charset page 7 not found!\ndata file: .*/upheaval\\.fnt"},
+        {damaged("page id=0 file=\"upheaval_0.png\"", ""), true,
+         "Font:: Charset page 0 not found!\ndata file: .*/upheaval\\.fnt"},
+        {sound, false,
+         "Font:: Couldn't load page texture from 'upheaval_0.png'\ndata file: .*/upheaval_0\\.imx"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(scratch.Path() / "upheaval.fnt", std::ios::binary) << c.fontText;
+        if (!c.pageImage) fs::remove(scratch.Path() / "upheaval_0.imx");
+        EXPECT_EXIT(Step(), ::testing::ExitedWithCode(1), c.message);
+    }
+    EXPECT_FALSE(GameGlobalsMade());
 }
 
 }  // namespace

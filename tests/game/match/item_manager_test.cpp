@@ -9,6 +9,7 @@
 
 #include "framework/app/random.h"
 #include "game/data/player_data.h"
+#include "game/match/directions.h"
 #include "game/maze/maze_tile_map.h"
 #include "match_test_fixture.h"
 
@@ -155,6 +156,29 @@ TEST_F(ItemManagerTest, PickUpsScoreThroughTheBoxEngine) {
         }
         ClearTile(tx, ty);
     }
+}
+
+// A character that comes up right on an item (out of the ground, out of a
+// teleport) takes that item alone: no item pushes it onto the next tile.
+TEST_F(ItemManagerTest, StandingOnAnItemTakesItAloneAndMovesNothing) {
+    // Items lie 4 px above their tile's centre, so a box on the centre would
+    // be pushed 20 px down, towards the item of the tile below.
+    auto [x, y] = FindOpenRun(kDirectionDown, 1);
+    ASSERT_GE(x, 0);
+    ASSERT_NE(Spawn(kItemGem, x, y), nullptr);
+    Item* below = Spawn(kItemGem, x, y + 1);
+    ASSERT_NE(below, nullptr);
+    Hero(0).velocity.Set(0, 0);
+    PutOnTile(0, x, y);
+    const Vector before = Player(0).worldPos;
+    boxEngine->Update(kTickMs);
+    EXPECT_EQ(Player(0).worldPos.x, before.x);
+    EXPECT_EQ(Player(0).worldPos.y, before.y);
+    EXPECT_EQ(p1().gems, 1);
+    Ticks(3);
+    EXPECT_EQ(p1().gems, 1);
+    EXPECT_EQ(map->ItemAt(x, y), nullptr);
+    EXPECT_EQ(map->ItemAt(x, y + 1), below);
 }
 
 TEST_F(ItemManagerTest, BusyCharactersPassOverItems) {

@@ -2,6 +2,7 @@
 // its mode's column and row, in player 1's record only.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -118,4 +119,29 @@ TEST_F(StatsPanelTest, CountsStandInTheirModesColumnAndLossesAreTheRest) {
     const Label* number = LabelWithText("X12");
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->GetFont(), pressStartFont);
+}
+
+// LOST is whatever the counters leave, also from a damaged state whose
+// counters were clamped one by one: never wrapped, a negative rest kept.
+TEST_F(StatsPanelTest, LossesOfAnyCountersAreTheirExactRest) {
+    struct Case {
+        int matches, victories, draws;
+        const char* lost;
+    };
+    const Case cases[] = {
+        {0, INT_MAX, INT_MAX, "-4294967294"},
+        {INT_MAX, 0, 0, "2147483647"},
+        {INT_MAX, INT_MAX, INT_MAX, "-2147483647"},
+        {3, 2, 2, "-1"},
+    };
+    for (const Case& c : cases) {
+        MatchStats& one = playerStats->matchStats[kGameModeSingle];
+        one.matches = c.matches;
+        one.victories = c.victories;
+        one.draws = c.draws;
+        panel.Free();
+        panel.New();
+        EXPECT_EQ(TextAt(kColumns[0], kLost), c.lost) << c.matches << " " << c.victories;
+        EXPECT_EQ(TextAt(kColumns[0], kWon), std::to_string(c.victories));
+    }
 }
