@@ -1,8 +1,11 @@
 // The results sequence through the game's own stage switch: a winner, a draw,
-// a score of 0 on either side, the speed-up and the statistics.
+// a score of 0 on either side, the speed-up, the statistics, the style of a
+// draw's panel and the direction of the winner's quote.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
+#include <string>
 
 #include "framework/app/events.h"
 #include "framework/display/texture_registry.h"
@@ -177,5 +180,93 @@ TEST_F(ResultsTest, AnotherVisitLeavesNoTextureOrListenerOfTheLastBehind) {
     EXPECT_EQ(ListenerEntryCount(), listeners);
     EXPECT_EQ(Stats(kGameModeSingle).matches, 3);
 }
+
+struct DrawCase {
+    const char* name;
+    MatchFigures each;  // both players'
+};
+void PrintTo(const DrawCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// In a draw nobody lost: the one panel keeps each row's own font and white,
+// however long the sequence runs after its end.
+class ResultsDrawTest : public ResultsTest, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(ResultsDrawTest, NoPanelTakesTheLosersStyle) {
+    const MatchFigures& figures = GetParam().each;
+    Open(figures, figures, kGameModeSingle);
+    ASSERT_TRUE(RunUntil([&] { return results->finished; }));
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(Find("P2_PANEL"), nullptr);
+    GDO* panel = Find("P1_PANEL");
+    ASSERT_NE(panel, nullptr);
+    // Caption and comparison of each row, then the score counter.
+    const Font* own[] = {results->gemsFont.get(),     results->gemsFont.get(),
+                         results->treasureFont.get(), results->treasureFont.get(),
+                         results->itemsFont.get(),    results->itemsFont.get(),
+                         results->scoreFont.get()};
+    ASSERT_EQ(panel->ChildCount(), 7);
+    for (int k = 0; k < panel->ChildCount(); ++k) {
+        auto* label = dynamic_cast<Label*>(panel->GetChild(k));
+        ASSERT_NE(label, nullptr) << k;
+        EXPECT_EQ(label->GetFont(), own[k]) << label->GetText();
+        EXPECT_EQ(label->tint.r, 255) << label->GetText();
+        EXPECT_EQ(label->tint.g, 255) << label->GetText();
+        EXPECT_EQ(label->tint.b, 255) << label->GetText();
+    }
+    EXPECT_EQ(dynamic_cast<Label*>(panel->GetChild(6))->GetText(), std::to_string(figures.score));
+}
+
+// At nothing the counter reports as it is made; with a score it counts up first.
+INSTANTIATE_TEST_SUITE_P(
+    Draws, ResultsDrawTest,
+    ::testing::Values(DrawCase{"AtNothing", {}},
+                      DrawCase{"AtAScore",
+                               {.score = 25, .gems = 20, .treasures = 1, .itemBoxes = 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WinnerCase {
+    const char* name;
+    int score1;
+    int score2;
+    float side;  // of the bubble: -1 mirrored toward player 1
+};
+void PrintTo(const WinnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResultsQuoteTest : public ResultsTest, public ::testing::WithParamInterface<WinnerCase> {};
+
+// The bubble points at the winner, mirrored when player 1 wins; the quote in
+// it is mirrored back, so that it always reads from left to right.
+TEST_P(ResultsQuoteTest, TheWinnersQuoteReadsNormallyInTheBubble) {
+    const WinnerCase& c = GetParam();
+    Open({.score = c.score1}, {.score = c.score2}, kGameModeSingle);
+    StaticImage* bubble = results->winnerDialog;
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->texture->GetPath(), "chardialog.png");
+    EXPECT_EQ(bubble->position.x, 0.0f);
+    EXPECT_EQ(bubble->position.y, 129.0f);
+    EXPECT_EQ(bubble->scale.x, c.side);
+    ASSERT_EQ(bubble->ChildCount(), 1);
+    auto* quote = dynamic_cast<LabelWithShadow*>(bubble->GetChild(0));
+    ASSERT_NE(quote, nullptr);
+    EXPECT_EQ(quote->position.x, 0.0f);
+    EXPECT_EQ(quote->position.y, 0.0f);
+    EXPECT_EQ(quote->scale.x, c.side);
+    EXPECT_EQ(quote->scale.y, 1.0f);
+    EXPECT_EQ(quote->tint.r, 73);
+    EXPECT_EQ(quote->tint.g, 95);
+    EXPECT_EQ(quote->tint.b, 232);
+    ASSERT_TRUE(RunUntil([&] { return bubble->visible; }));
+    // What reaches the screen: the text's own direction.
+    EXPECT_EQ(bubble->scale.x * quote->scale.x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Winners, ResultsQuoteTest,
+                         ::testing::Values(WinnerCase{"PlayerOneWins", 9, 4, -1.0f},
+                                           WinnerCase{"PlayerTwoWins", 4, 9, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

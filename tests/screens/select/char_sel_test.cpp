@@ -1,6 +1,13 @@
 // The character select through the game's own stage switch: both flows, the
-// countdown, the lock display of a locked roster entry and the profile card.
+// countdown, the lock display of a locked roster entry, the profile card, the
+// cursor's turn on a lock, the portraits' slide and the stone masks.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "framework/display/sprite.h"
 #include "framework/display/static_image.h"
@@ -263,5 +270,154 @@ TEST_F(CharSelTest, LeavingFreesWhatTheStageBuiltAndKeepsNothingShared) {
     EXPECT_TRUE(Roulette(0).faces[0]->GetImage());
     EXPECT_TRUE(Roulette(1).faces[0]->GetImage());
 }
+
+struct LockCase {
+    const char* name;
+    int player;
+    int accept;
+};
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CursorLockTest : public CharSelTest, public ::testing::WithParamInterface<LockCase> {};
+
+// On a lock the cursor stops pulsing at its own size and turns to -180 degrees
+// in 800 ms; the other player's cursor pulses on.
+TEST_P(CursorLockTest, ALockTurnsTheCursorToMinus180AndStopsItsPulseAtScaleOne) {
+    const LockCase& c = GetParam();
+    Open(kStageCharSelectTwoPlayers);
+    player2Data->SetInputDevice(FindInputHardware(kKeyboardDeviceName));
+    StaticImage* cursor = select->cursors[static_cast<size_t>(c.player)];
+    StaticImage* other = select->cursors[static_cast<size_t>(1 - c.player)];
+    // Lock while the pulse has the cursor clearly off its own size.
+    ASSERT_TRUE(StepUntil([&] { return std::abs(cursor->scale.x - 1.0f) > 0.02f; }));
+    EXPECT_EQ(cursor->rotation, 0.0f);
+
+    backend.TapKey(c.accept);
+    backend.Step(16);  // the lock, and the turn's first 16 ms
+    ASSERT_TRUE(Roulette(c.player).IsSelectionLocked());
+    std::vector<float> otherScales;
+    for (int elapsed = 16; elapsed <= 1600; elapsed += 16) {
+        EXPECT_EQ(cursor->scale.x, 1.0f) << elapsed;
+        EXPECT_EQ(cursor->scale.y, 1.0f) << elapsed;
+        if (elapsed == 400) {
+            EXPECT_NEAR(cursor->rotation, -90.0f, 0.01f);  // half-way in
+        } else if (elapsed == 800) {
+            EXPECT_EQ(cursor->rotation, -180.0f);
+        }
+        otherScales.push_back(other->scale.x);
+        backend.Step(16);
+    }
+    EXPECT_EQ(cursor->rotation, -180.0f);
+    const auto [low, high] = std::minmax_element(otherScales.begin(), otherScales.end());
+    EXPECT_LT(*low, 0.96f);
+    EXPECT_GT(*high, 1.04f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, CursorLockTest,
+                         ::testing::Values(LockCase{"PlayerOne", 0, kP1Accept},
+                                           LockCase{"PlayerTwo", 1, kP2Accept}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MoveCase {
+    const char* name;
+    int key;
+    int entry;      // the entry it turns to from entry 0
+    float outSide;  // where the old portrait goes: -1 above, +1 below
+};
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PortraitSlideTest : public CharSelTest, public ::testing::WithParamInterface<MoveCase> {};
+
+// The old portrait leaves by one portrait height on its side while the new
+// one comes in from the other, after 120 ms and over 250 ms.
+TEST_P(PortraitSlideTest, TheOutgoingPortraitSlidesOutOnItsSide) {
+    const MoveCase& c = GetParam();
+    Open(kStageCharSelectSingle);
+    GDO* card = select->playerCards[0];
+    auto* pic = dynamic_cast<StaticImage*>(card->GetChildByName("PROFILE_PIC"));
+    ASSERT_NE(pic, nullptr);
+    const float h = pic->Height();
+    ASSERT_GT(h, 0.0f);
+    const TexturePtr before = pic->texture;
+    EXPECT_EQ(card->GetChildByName("OTHER"), nullptr);
+
+    backend.PressKey(c.key);
+    backend.Step(16);
+    backend.ReleaseKey(c.key);
+    ASSERT_EQ(Roulette(0).GetIndex(), c.entry);
+    auto* out = dynamic_cast<StaticImage*>(card->GetChildByName("OTHER"));
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->texture, before);
+    EXPECT_EQ(pic->texture, Roulette(0).portraits[static_cast<size_t>(c.entry)]);
+    EXPECT_EQ(out->position.y, c.outSide * h);
+    // At first the old portrait still stands where the new one will end.
+    EXPECT_EQ(card->position.y, -c.outSide * h);
+    EXPECT_EQ(card->position.y + out->position.y, 0.0f);
+
+    Wait(224);  // 120 ms of delay and 120 of the slide
+    const float midway = card->position.y + out->position.y;
+    EXPECT_GT(midway * c.outSide, 0.0f);
+    EXPECT_LT(midway * c.outSide, h);
+
+    Wait(400);
+    EXPECT_EQ(card->position.y, 0.0f);
+    EXPECT_EQ(out->position.y, c.outSide * h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, PortraitSlideTest,
+                         ::testing::Values(MoveCase{"DownToThePrevious", kP1Down, 2, -1.0f},
+                                           MoveCase{"UpToTheNext", kP1Up, 1, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MaskCase {
+    const char* name;
+    bool lockOwnFirst;  // then player 1's keys turn the computer's roulette
+    int key;
+    int moved;  // the roulette that turns
+};
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoneMaskTest : public CharSelTest, public ::testing::WithParamInterface<MaskCase> {};
+
+// The stone mask over a roulette stands closed until that roulette moves, then
+// plays its opening once: frames 0 to 5 and back to 0.
+TEST_P(StoneMaskTest, AMoveOpensTheMaskOverThatRoulette) {
+    const MaskCase& c = GetParam();
+    Open(kStageCharSelectSingle);
+    if (c.lockOwnFirst) Tap(kP1Accept);
+    Sprite* mask = select->stoneMasks[static_cast<size_t>(c.moved)];
+    Sprite* still = select->stoneMasks[static_cast<size_t>(1 - c.moved)];
+    for (Sprite* sprite : {mask, still}) {
+        EXPECT_EQ(sprite->state, Sprite::kStopped);
+        EXPECT_EQ(sprite->SequenceName(), "");
+    }
+
+    backend.PressKey(c.key);
+    backend.Step(16);
+    backend.ReleaseKey(c.key);
+    ASSERT_NE(Roulette(c.moved).GetIndex(), c.moved);  // it turned
+    EXPECT_EQ(mask->SequenceName(), "open");
+    EXPECT_EQ(mask->state, Sprite::kPlaying);
+    std::vector<int> tiles = {mask->CurrentTile()};
+    for (int t = 0; t < 600; t += 16) {
+        backend.Step(16);
+        if (mask->CurrentTile() != tiles.back()) tiles.push_back(mask->CurrentTile());
+    }
+    EXPECT_EQ(tiles, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(mask->state, Sprite::kFinished);
+    EXPECT_EQ(still->state, Sprite::kStopped);
+    EXPECT_EQ(still->SequenceName(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roulettes, StoneMaskTest,
+                         ::testing::Values(MaskCase{"PlayersOwn", false, kP1Down, 0},
+                                           MaskCase{"TheComputers", true, kP1Up, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The title driven with player 1's keys through the headless backend.
+// The title driven with player 1's keys through the headless backend, and its fire.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "framework/particle/particle_emitter.h"
 #include "screens/input_config/joystick_config_panel.h"
 #include "screens/menu/multi_menu_option.h"
 #include "tests/screens/title/title_test_fixture.h"
@@ -234,3 +236,83 @@ TEST_F(TitleTest, APlayerWhoStillHasADeviceSkipsThePrompt) {
     EXPECT_EQ(Shown(), "SINGLE PLAYER");
     EXPECT_FALSE(Title()->GetRoot()->GetChildByName("PRESSANYKEY")->enabled);
 }
+
+struct LeaveStep {
+    int key;
+    const char* shown;    // the entry that comes in
+    const char* leaving;  // the text on the label that goes out
+    int shade;            // of that label: 96 grey for a locked entry, else 255 white
+};
+
+// The label that leaves wears its entry's colour: grey exactly when the entry
+// it leaves is locked, in either direction.
+TEST_F(TitleTest, TheLeavingLabelIsGreyWhenTheEntryItLeavesIsLocked) {
+    Join();
+    GoTo("CONTROLS");
+    Tap(kUp);
+    ASSERT_EQ(Shown(), "SCREEN ADJUST");
+    Run(kSettleMs);
+    const LeaveStep steps[] = {
+        {kRight, "CREDITS", "SCREEN ADJUST", 96},  {kLeft, "CONTROLS", "CREDITS", 255},
+        {kUp, "SCREEN ADJUST", "CREDITS", 255},  // up and down change only the shown text
+        {kLeft, "2 PLAYERS", "SCREEN ADJUST", 96}, {kRight, "CONTROLS", "2 PLAYERS", 255},
+    };
+    for (const LeaveStep& step : steps) {
+        SCOPED_TRACE(step.shown);
+        Tap(step.key);
+        ASSERT_EQ(Shown(), step.shown);
+        Label* leaving = MenuLabel("OPTION_LABEL2");
+        EXPECT_EQ(leaving->GetText(), step.leaving);
+        EXPECT_EQ(leaving->tint.r, step.shade);
+        EXPECT_EQ(leaving->tint.g, step.shade);
+        EXPECT_EQ(leaving->tint.b, step.shade);
+        Run(kSettleMs);
+    }
+}
+
+struct FireCase {
+    const char* name;
+    std::vector<int> ticks;  // ms of each update
+    std::vector<int> fired;  // particles started in each
+};
+void PrintTo(const FireCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TitleFireTest : public TitleTest, public ::testing::WithParamInterface<FireCase> {};
+
+// Each tick that brings the fire's clock to 50 ms starts one flame at x 68
+// and one at x -58, 60 px above the logo's centre, and sets the clock back to 0.
+TEST_P(TitleFireTest, AFlamePairRisesEvery50Ms) {
+    const FireCase& c = GetParam();
+    ParticleEmitter* emitter = Title()->particleEngine->GetEmitter("fireEmitter");
+    ASSERT_NE(emitter, nullptr);
+    backend.Step(kTickMs);  // the first tick after the wipe carries the wipe's time
+    Title()->fireTime = 0;  // at the start of an interval
+    std::vector<int> fired;
+    for (int ms : c.ticks) {
+        backend.Step(ms);
+        std::vector<float> xs;
+        for (const auto& particle : emitter->particles) {
+            // Started in this tick: not yet moved.
+            if (!particle->active || particle->elapsed != 0) continue;
+            xs.push_back(particle->object->position.x);
+            EXPECT_EQ(particle->object->position.y, -60.0f);
+            EXPECT_EQ(particle->object->parent->name, "LOGO");
+        }
+        fired.push_back(static_cast<int>(xs.size()));
+        if (!xs.empty()) {
+            EXPECT_EQ(xs, (std::vector<float>{68, -58})) << ms;
+        }
+    }
+    EXPECT_EQ(fired, c.fired);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, TitleFireTest,
+    ::testing::Values(FireCase{"At50Exactly", {49, 1, 49, 1}, {0, 2, 0, 2}},
+                      FireCase{"OnEveryFourthTickOf16",
+                               {16, 16, 16, 16, 16, 16, 16, 16},
+                               {0, 0, 0, 2, 0, 0, 0, 2}},
+                      FireCase{"ALongTickCarriesNothingOver", {70, 40, 10}, {2, 0, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
