@@ -128,6 +128,8 @@ constexpr SeedScores kSeedScores[] = {
 TEST(AIMatchScores, FixedSeedsPlayToTheirKnownScores) {
     for (const SeedScores& expected : kSeedScores) {
         const RunResult run = PlayMatch(expected.seed);
+        // Printed as a row of the table above, ready to paste.
+        std::printf("    {%d, {%d, %d}},\n", expected.seed, run.score[0], run.score[1]);
         EXPECT_EQ(run.score[0], expected.score[0]) << "seed " << expected.seed << ", player 1";
         EXPECT_EQ(run.score[1], expected.score[1]) << "seed " << expected.seed << ", player 2";
     }
