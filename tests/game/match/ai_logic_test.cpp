@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "framework/app/events.h"
@@ -16,6 +19,33 @@
 #include "tests/support/allocation_counter.h"
 
 namespace {
+
+// The distance of every tile over open tiles to the nearest trap floor, row
+// by row; -1 where no trap can be reached.
+std::vector<int> TrapDistances(const GameMaze& maze) {
+    const int columns = maze.Columns(), rows = maze.Rows();
+    std::vector<int> distance(static_cast<std::size_t>(columns * rows), -1);
+    std::deque<int> open;
+    for (int i = 0; i < columns * rows; ++i) {
+        if (maze.FloorLayer()->GetTile(i % columns, i / columns) == PathGrid::kTrapFloor) {
+            distance[static_cast<std::size_t>(i)] = 0;
+            open.push_back(i);
+        }
+    }
+    while (!open.empty()) {
+        const int at = open.front();
+        open.pop_front();
+        for (int next : {at - 1, at + 1, at - columns, at + columns}) {
+            if (next < 0 || next >= columns * rows ||
+                distance[static_cast<std::size_t>(next)] != -1)
+                continue;
+            if (maze.WallLayer()->GetTile(next % columns, next / columns) != -1) continue;
+            distance[static_cast<std::size_t>(next)] = distance[static_cast<std::size_t>(at)] + 1;
+            open.push_back(next);
+        }
+    }
+    return distance;
+}
 
 class AILogicTest : public MatchTest {
   protected:
@@ -178,31 +208,14 @@ TEST_F(AILogicTest, HeldValueAndTrapsWithinReach) {
 
     // Against a search of its own: the distance over open tiles to the
     // nearest trap floor.
-    const int columns = maze->Columns(), rows = maze->Rows();
-    std::vector<int> distance(static_cast<std::size_t>(columns * rows), -1);
-    std::deque<int> open;
-    for (int i = 0; i < columns * rows; ++i) {
-        if (maze->FloorLayer()->GetTile(i % columns, i / columns) == 2) {
-            distance[static_cast<std::size_t>(i)] = 0;
-            open.push_back(i);
-        }
-    }
-    ASSERT_FALSE(open.empty());
-    const int trapX = open.front() % columns, trapY = open.front() / columns;
-    while (!open.empty()) {
-        const int at = open.front();
-        open.pop_front();
-        for (int next : {at - 1, at + 1, at - columns, at + columns}) {
-            if (next < 0 || next >= columns * rows ||
-                distance[static_cast<std::size_t>(next)] != -1)
-                continue;
-            if (maze->WallLayer()->GetTile(next % columns, next / columns) != -1) continue;
-            distance[static_cast<std::size_t>(next)] = distance[static_cast<std::size_t>(at)] + 1;
-            open.push_back(next);
-        }
-    }
+    const int columns = maze->Columns();
+    const std::vector<int> distance = TrapDistances(*maze);
+    const auto first = std::find(distance.begin(), distance.end(), 0);
+    ASSERT_NE(first, distance.end());
+    const int trapX = static_cast<int>(first - distance.begin()) % columns;
+    const int trapY = static_cast<int>(first - distance.begin()) / columns;
     int checked = 0;
-    for (int i = 0; i < columns * rows; ++i) {
+    for (int i = 0; i < static_cast<int>(distance.size()); ++i) {
         const int d = distance[static_cast<std::size_t>(i)];
         if (d < 1 || d > 5) continue;
         EXPECT_TRUE(ai->TrapWithin(i % columns, i / columns, d)) << i;
@@ -323,5 +336,223 @@ TEST_F(AILogicFullMazeTest, UpdatesAndRebuildsWithoutAllocating) {
     }
     EXPECT_EQ(AllocationCount(), before);
 }
+
+// The computer's item rules in scripted situations: what it holds, where the
+// two stand, what the opponent is under; then its item timers run.
+class AIItemRulesTest;
+struct ItemRuleCase {
+    const char* name;
+    void (*arrange)(AIItemRulesTest&);
+    int chosen;  // the item type chosen at the first decision; -1 none
+    bool used;   // and used once the 2000 ms have passed
+};
+void PrintTo(const ItemRuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AIItemRulesTest : public AILogicTest, public testing::WithParamInterface<ItemRuleCase> {
+  public:
+    using AILogicTest::Spawn;
+    void Stand(int index, std::pair<int, int> tile) { PutOnTile(index, tile.first, tile.second); }
+
+    // A treasure in the top left corner and the grid built: every open tile
+    // holds 100 over its steps.
+    void TreasureInTheCorner() {
+        Spawn(kItemTreasure, 1, 1);
+        ai->BuildPathGrid(true, false);
+    }
+    // The first tile whose way has that many steps.
+    std::pair<int, int> TileAtSteps(int steps) const {
+        for (int y = 1; y < maze->Rows() - 1; ++y)
+            for (int x = 1; x < maze->Columns() - 1; ++x)
+                if (maze->IsCellFree(x, y) && ai->Grid().NodeAt(x, y).steps == steps) return {x, y};
+        ADD_FAILURE() << "no tile " << steps << " steps from the treasure";
+        return {1, 1};
+    }
+    // The first tile that far from the nearest trap floor.
+    std::pair<int, int> TileFromTrap(int distance) const {
+        const std::vector<int> distances = TrapDistances(*maze);
+        const auto at = std::find(distances.begin(), distances.end(), distance);
+        if (at == distances.end()) {
+            ADD_FAILURE() << "no tile " << distance << " from a trap";
+            return {1, 1};
+        }
+        const int i = static_cast<int>(at - distances.begin());
+        return {i % maze->Columns(), i / maze->Columns()};
+    }
+
+    // A wall tile with an open tile on each side and another open tile beside
+    // each of those: the computer stands on `here`, digging comes up on `beyond`.
+    struct DigSite {
+        std::pair<int, int> here, beside, beyond, besideBeyond;
+    };
+    DigSite FindDigSite() const {
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, -1, 1};
+        auto open = [this](int x, int y) {
+            return x > 0 && y > 0 && x < maze->Columns() - 1 && y < maze->Rows() - 1 &&
+                   maze->IsCellFree(x, y);
+        };
+        auto sideOf = [&](int x, int y, int away) -> std::pair<int, int> {
+            for (int k = 0; k < 4; ++k)
+                if (k != away && open(x + dx[k], y + dy[k])) return {x + dx[k], y + dy[k]};
+            return {-1, -1};
+        };
+        for (int y = 1; y < maze->Rows() - 1; ++y)
+            for (int x = 1; x < maze->Columns() - 1; ++x)
+                for (int d = 0; d < 4; ++d) {
+                    const int bx = x + 2 * dx[d], by = y + 2 * dy[d];
+                    if (!open(x, y) || open(x + dx[d], y + dy[d]) || !open(bx, by)) continue;
+                    const auto beside = sideOf(x, y, d);
+                    const auto besideBeyond = sideOf(bx, by, OppositeDirection(d));
+                    if (beside.first != -1 && besideBeyond.first != -1)
+                        return {{x, y}, beside, {bx, by}, besideBeyond};
+                }
+        ADD_FAILURE() << "no dig site";
+        return {};
+    }
+    // A gem beside the computer and one beyond the wall: the same value, one
+    // step nearer after the dig.
+    void GemBeyondTheWall() {
+        const DigSite site = FindDigSite();
+        Spawn(kItemGem, site.beside.first, site.beside.second);
+        Spawn(kItemGem, site.beyond.first, site.beyond.second);
+        ai->BuildPathGrid(true, false);
+        Stand(1, site.here);
+    }
+
+    // Hammers of 30 beside the computer and beyond the wall, where the way
+    // also takes a gem: 31 over 2 steps against 30 over 2.
+    void EqualItemsEquallyFar() {
+        const DigSite site = FindDigSite();
+        Spawn(kItemHammer, site.beside.first, site.beside.second);
+        Spawn(kItemHammer, site.besideBeyond.first, site.besideBeyond.second);
+        Spawn(kItemGem, site.beyond.first, site.beyond.second);
+        ai->BuildPathGrid(true, false);
+        Stand(1, site.here);
+        const ItemInfo& here = ai->Grid().NodeAt(site.here.first, site.here.second);
+        const ItemInfo& beyond = ai->Grid().NodeAt(site.beyond.first, site.beyond.second);
+        EXPECT_EQ(here.steps, 2);
+        EXPECT_EQ(beyond.steps, 2);
+        EXPECT_EQ(here.gain, 30.0f);
+        EXPECT_EQ(beyond.gain, 31.0f);
+    }
+
+    // The next draw of the shared generator falls below the limit (of 1000).
+    static void NextDrawBelow(int limit) {
+        for (std::int32_t seed = 1;; ++seed) {
+            SetRandomSeed(seed);
+            if (RandomBetween(0, 1000) < static_cast<float>(limit)) {
+                SetRandomSeed(seed);
+                return;
+            }
+        }
+    }
+};
+
+constexpr int kBallAndChainDraw = 150;  // the draw below which it is worth throwing
+
+const ItemRuleCase kItemRuleCases[] = {
+    // The teleporter pays when the own way is worth less than half the
+    // opponent's, per tile, both read in the own grid.
+    {"TeleporterWhenOwnRatioUnderHalf",
+     [](AIItemRulesTest& t) {
+         t.TreasureInTheCorner();
+         t.Stand(0, t.TileAtSteps(3));
+         t.Stand(1, t.TileAtSteps(7));  // 100/7 against 100/3
+         t.Stack(1).AddItem(kItemTeleporter);
+     },
+     kItemTeleporter, true},
+    {"NoTeleporterAtExactlyHalf",
+     [](AIItemRulesTest& t) {
+         t.TreasureInTheCorner();
+         t.Stand(0, t.TileAtSteps(3));
+         t.Stand(1, t.TileAtSteps(6));
+         t.Stack(1).AddItem(kItemTeleporter);
+     },
+     -1, false},
+    // The trap: the opponent within 4 of a trap, itself not.
+    {"TrapWhenOpponentWithinFourAndItselfAtFive",
+     [](AIItemRulesTest& t) {
+         t.Stand(0, t.TileFromTrap(4));
+         t.Stand(1, t.TileFromTrap(5));
+         t.Stack(1).AddItem(kItemTrap);
+     },
+     kItemTrap, true},
+    {"NoTrapWhenItselfExactlyFourFromATrap",
+     [](AIItemRulesTest& t) {
+         t.Stand(0, t.TileFromTrap(1));
+         t.Stand(1, t.TileFromTrap(4));
+         t.Stack(1).AddItem(kItemTrap);
+     },
+     -1, false},
+    // The ball and chain scores 160 against turbo (over the ultra hand's
+    // 100, under the shovel's 180), else 80.
+    {"BallAndChainOverUltraHandAgainstTurbo",
+     [](AIItemRulesTest& t) {
+         t.Stack(1).AddItem(kItemUltraHand);
+         t.Stack(1).AddItem(kItemBallAndChain);
+         t.Stack(0).AddItem(kItemSneakers);  // 120 against 100: trading would pay
+         t.Hero(0).SetOwnStatus(kStatusTurbo, kStatusEffectMs);
+         AIItemRulesTest::NextDrawBelow(kBallAndChainDraw);
+     },
+     kItemBallAndChain, true},
+    {"UltraHandOverBallAndChainWithoutTurbo",
+     [](AIItemRulesTest& t) {
+         t.Stack(1).AddItem(kItemUltraHand);
+         t.Stack(1).AddItem(kItemBallAndChain);
+         t.Stack(0).AddItem(kItemSneakers);
+         AIItemRulesTest::NextDrawBelow(kBallAndChainDraw);
+     },
+     kItemUltraHand, true},
+    {"ShovelOverBallAndChainAgainstTurbo",
+     [](AIItemRulesTest& t) {
+         t.GemBeyondTheWall();
+         t.Stack(1).AddItem(kItemBallAndChain);
+         t.Stack(1).AddItem(kItemShovel);
+         t.Hero(0).SetOwnStatus(kStatusTurbo, kStatusEffectMs);
+         AIItemRulesTest::NextDrawBelow(kBallAndChainDraw);
+     },
+     kItemShovel, true},
+    // Underground nothing is chosen or used.
+    {"NothingWhileDigging",
+     [](AIItemRulesTest& t) {
+         t.Stack(1).AddItem(kItemHammer);  // the opponent is clean: worth 50
+         t.Hero(1).state = kCharUnderground;
+     },
+     -1, false},
+    // The shovel toward an item of the same value: only when the way beyond
+    // the wall is shorter, not merely better per tile.
+    {"ShovelToAGemOfEqualValueFewerStepsAway",
+     [](AIItemRulesTest& t) {
+         t.GemBeyondTheWall();
+         t.Stack(1).AddItem(kItemShovel);
+     },
+     kItemShovel, true},
+    {"NoShovelToAnEqualItemAsFarAwayThoughBetterPerTile",
+     [](AIItemRulesTest& t) {
+         t.EqualItemsEquallyFar();
+         t.Stack(1).AddItem(kItemShovel);
+     },
+     -1, false},
+};
+
+TEST_P(AIItemRulesTest, ChoosesAndUsesAsTheRulesSay) {
+    const ItemRuleCase& c = GetParam();
+    c.arrange(*this);
+    const int held = Stack(1).GetItemCount();
+    const int state = Hero(1).state;
+    ItemTicks(13);  // the first decision, at 208 ms
+    EXPECT_EQ(ai->chosenItemType, c.chosen);
+    ItemTicks(13 * 10);  // the cursor walks, and from 2000 ms on the item is used
+    EXPECT_EQ(Stack(1).GetItemCount(), held - (c.used ? 1 : 0));
+    if (!c.used) {
+        EXPECT_EQ(Hero(1).state, state);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, AIItemRulesTest, testing::ValuesIn(kItemRuleCases),
+                         [](const testing::TestParamInfo<ItemRuleCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

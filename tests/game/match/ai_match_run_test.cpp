@@ -1,6 +1,7 @@
 // Two computer players against each other for a whole match on fixed seeds:
 // the run ends, nobody stands on one tile for long while items can still be
-// reached, both score, no stack overflows, and a seed always plays the same.
+// reached, both score, no stack overflows, a seed always plays the same, and
+// a few seeds play to the scores they are known to give.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -109,5 +110,29 @@ TEST_P(AIMatchRun, PlaysAWholeMatchWithoutGettingStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AIMatchRun, ::testing::Values(1, 2, 3, 5, 8, 13, 21, 34, 55, 89));
+
+// What these seeds score, player 1 and player 2. Anything that changes play
+// changes them: the flood, the item rules, the pick-ups, the collisions. When
+// such a change is meant, the new scores go here.
+struct SeedScores {
+    int seed;
+    int score[2];
+};
+constexpr SeedScores kSeedScores[] = {
+    {1, {240, 300}},
+    {2, {254, 268}},
+    {3, {264, 275}},
+    {5, {215, 260}},
+};
+
+TEST(AIMatchScores, FixedSeedsPlayToTheirKnownScores) {
+    for (const SeedScores& expected : kSeedScores) {
+        const RunResult run = PlayMatch(expected.seed);
+        // Printed as a row of the table above, ready to paste.
+        std::printf("    {%d, {%d, %d}},\n", expected.seed, run.score[0], run.score[1]);
+        EXPECT_EQ(run.score[0], expected.score[0]) << "seed " << expected.seed << ", player 1";
+        EXPECT_EQ(run.score[1], expected.score[1]) << "seed " << expected.seed << ", player 2";
+    }
+}
 
 }  // namespace

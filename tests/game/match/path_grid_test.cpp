@@ -1,9 +1,11 @@
-// The computer player's path grid on small hand-drawn mazes.
+// The computer player's path grid on small hand-drawn mazes and on a
+// generated one.
 #include "game/match/path_grid.h"
 
 #include <gtest/gtest.h>
 
 #include "grid_map.h"
+#include "match_test_fixture.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -113,6 +115,47 @@ TEST_F(PathGridTest, TheFloodRunsDepthFirst) {
     EXPECT_EQ(moves, 2);
 }
 
+TEST_F(PathGridTest, TheSourcesAreWalkedInTileOrder) {
+    struct Node {
+        int x, y;
+        int originX, originY, steps;
+    };
+    struct Case {
+        const char* about;
+        std::vector<std::string> picture;
+        std::vector<Node> nodes;
+    };
+    const Case cases[] = {
+        // Equal ways from two treasures: the first in tile order keeps the tile.
+        {"a tie",
+         {"#######", "#T...T#", "#######"},
+         {{2, 1, 1, 1, 2}, {3, 1, 1, 1, 3}, {4, 1, 5, 1, 2}}},
+        // The flood of (1, 1) runs down first, round the loop and back along
+        // the top: it reaches (3, 1) nineteen tiles on and stops at the second
+        // treasure. That treasure, walked later, takes the top row over on
+        // ways of 4 and 5 tiles; (2, 1), two tiles from the first, stays.
+        {"a loop",
+         {"#########", "#T......#", "#.##.##.#", "#.##T##.#", "#.#####.#", "#.......#",
+          "#########"},
+         {{2, 1, 1, 1, 2},
+          {3, 1, 4, 3, 4},
+          {6, 1, 4, 3, 5},
+          {7, 5, 4, 3, 10},
+          {6, 5, 1, 1, 10},
+          {1, 5, 1, 1, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.about);
+        Build(c.picture);
+        for (const Node& n : c.nodes) {
+            const ItemInfo& node = grid.NodeAt(n.x, n.y);
+            EXPECT_EQ(node.origin, grid.IndexOf(n.originX, n.originY)) << n.x << "," << n.y;
+            EXPECT_EQ(node.steps, n.steps) << n.x << "," << n.y;
+            EXPECT_EQ(node.gain, 100.0f);  // the open tiles hold nothing
+        }
+    }
+}
+
 TEST_F(PathGridTest, WallsBlockUnlessTheCharacterCanDigAndRaisedTrapsBlock) {
     struct Case {
         const char* row;
@@ -171,6 +214,50 @@ TEST_F(PathGridTest, TheShovelPaysWhenItCutsMoreThanTenTilesOrReachesABetterItem
     EXPECT_EQ(grid.NodeAt(2, 1).origin, grid.IndexOf(1, 1));
     EXPECT_EQ(grid.ShovelDirection(2, 1), kRight);  // a treasure beyond is worth more than a gem
     EXPECT_EQ(grid.ShovelDirection(4, 1), -1);
+}
+
+// The maze of seed 1234 as a match starts: a gem on every open tile but the
+// two start tiles, a treasure in each corner. Its left half is a tree and the
+// right half its mirror, joined at (16, 1) and (16, 29): one loop.
+class SeedMazeGridTest : public MatchTest {
+  protected:
+    SeedMazeGridTest() : MatchTest(Options{.seed = 1234}) {
+        grid.New(maze.get());
+        grid.Build(true, false);
+    }
+    PathGrid grid;
+};
+
+TEST_F(SeedMazeGridTest, EveryNodeHoldsTheWayTheFloodsLeaveIn) {
+    struct Node {
+        int x, y;
+        int originX, originY, steps;
+        float gain;
+    };
+    // Every tile of a way holds a gem of value 1 but the start tiles.
+    const Node nodes[] = {
+        {1, 1, 1, 1, 1, 100.0f},  // a treasure keeps its own tile
+        {4, 1, 1, 1, 4, 103.0f},  // relaxed when (3, 1) is popped, before the flood goes deep
+        // (3, 1) pushes (4, 1) and then (3, 2), so the first flood runs down,
+        // round the loop and back along the top before it reaches (5, 1)
+        // from below; (31, 1), walked later, takes it over on a way of 43.
+        {5, 1, 31, 1, 43, 142.0f},
+        {16, 1, 31, 1, 24, 123.0f},  // the top join
+        // 25 tiles from both treasures of its side: the first in tile order keeps it.
+        {3, 19, 1, 1, 25, 124.0f},
+        {29, 19, 31, 1, 25, 124.0f},
+        {15, 15, 1, 1, 57, 155.0f},  // player 1's start holds no gem: one less
+        // Far from (1, 29); (31, 29), walked after it, is ten tiles off.
+        {21, 29, 31, 29, 11, 110.0f},
+        {1, 29, 1, 29, 1, 100.0f},
+    };
+    for (const Node& n : nodes) {
+        SCOPED_TRACE(testing::Message() << "(" << n.x << ", " << n.y << ")");
+        const ItemInfo& node = grid.NodeAt(n.x, n.y);
+        EXPECT_EQ(node.origin, grid.IndexOf(n.originX, n.originY));
+        EXPECT_EQ(node.steps, n.steps);
+        EXPECT_EQ(node.gain, n.gain);
+    }
 }
 
 TEST_F(PathGridTest, ARebuildAllocatesNothing) {
