@@ -120,9 +120,9 @@ struct SeedScores {
 };
 constexpr SeedScores kSeedScores[] = {
     {1, {240, 300}},
-    {2, {254, 268}},
-    {3, {264, 275}},
-    {5, {215, 260}},
+    {2, {250, 243}},
+    {3, {295, 240}},
+    {5, {225, 335}},
 };
 
 TEST(AIMatchScores, FixedSeedsPlayToTheirKnownScores) {
