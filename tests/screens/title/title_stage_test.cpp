@@ -191,6 +191,9 @@ struct EntryCase {
     int stage;
     int mode;
 };
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.entry;
+}
 
 class TitleEntryTest : public TitleTest, public ::testing::WithParamInterface<EntryCase> {};
 
