@@ -20,7 +20,7 @@ class Panel : public EmptyGDOContainer {
     // Starts closed: invisible, disabled, scale.y 0. A null content is allowed.
     Panel* New(std::unique_ptr<GDO> newContent);
 
-    // Opens the panel, at once or with the 300 ms stretch.
+    // Opens the panel, at once (ending a stretch that runs) or with the 300 ms stretch.
     virtual void Show(bool instant);
     // Closes the panel; the update that sees the closed scale hides and disables it.
     virtual void Hide(bool instant);

@@ -384,6 +384,52 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
     EXPECT_EQ(m->GetTimeLeft(), clock);
 }
 
+// After RESUME or CANCEL the pause panel closes for 300 ms, and the match
+// stands still until it has.
+// After RESUME or CANCEL the pause panel closes for 300 ms, and the match
+// stands still until it has.
+class ClosingPausePanelTest : public MatchStageTest {
+  protected:
+    static constexpr int kOpenSteps = 25;  // 400 ms: the opening has ended
+
+    PauseMenu* Menu() const {
+        return dynamic_cast<PauseMenu*>(Match()->pausePanel->GetChildByName("MENU_OPTIONS"));
+    }
+    void SetUp() override {
+        MatchStageTest::SetUp();
+        BootToPlay();
+        GivePlayer1TheKeyboard();
+    }
+    // From play, the pause menu fully open on RESUME GAME.
+    void OpenPauseMenu() {
+        Tap(kP1Start);
+        for (int i = 0; i < kOpenSteps; ++i) Step();
+        ASSERT_EQ(Match()->pausePanel->scale.y, 1);
+        ASSERT_EQ(Menu()->GetSelectedIndex(), PauseMenu::kResumeGame);
+    }
+};
+
+TEST_F(ClosingPausePanelTest, FocusLossWhileItClosesOpensItAtOnceForGood) {
+    OpenPauseMenu();
+    QUARNStage* m = Match();
+    Tap(kP1Accept);  // RESUME GAME
+    for (int i = 0; i < 5; ++i) Step();
+    ASSERT_TRUE(m->pausePanel->visible);
+    ASSERT_NE(m->pausePanel->scale.y, 1);
+    backend.Suspend();
+    EXPECT_EQ(m->pausePanel->scale.y, 1);
+    const int clock = m->GetTimeLeft();
+    // The player comes back later: the panel is still open, the match still stands.
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_TRUE(m->pausePanel->visible);
+    EXPECT_EQ(m->pausePanel->scale.y, 1);
+    EXPECT_EQ(m->GetTimeLeft(), clock);
+    // And it still closes as usual.
+    Tap(kP1Cancel);
+    for (int i = 0; i < 30 && m->pausePanel->visible; ++i) Step();
+    EXPECT_FALSE(m->pausePanel->visible);
+}
+
 TEST_F(MatchStageTest, EveryMatchFreesWhatItBuilt) {
     game.matchOnly = true;
     for (int round = 0; round < 3; ++round) {
