@@ -31,6 +31,10 @@ class Panel : public EmptyGDOContainer {
 
     bool IsAnimating() const { return animating; }
     bool IsShown() const { return visible; }
+    // From a Hide until the update that hides the panel: still drawn, on its way out.
+    bool IsClosing() const {
+        return visible && (tween.IsRunning() ? tween.segmentTo < 1.0f : scale.y != 1.0f);
+    }
 
     // Only while enabled: the children, then the stretch.
     void Update(int ms) override;

@@ -430,6 +430,33 @@ TEST_F(ClosingPausePanelTest, FocusLossWhileItClosesOpensItAtOnceForGood) {
     EXPECT_FALSE(m->pausePanel->visible);
 }
 
+TEST_F(ClosingPausePanelTest, TheMenuTakesNoChoiceWhileItCloses) {
+    struct Case {
+        const char* name;
+        int close;  // RESUME GAME or CANCEL
+        int move;   // to another option, then ACCEPT
+    };
+    const Case cases[] = {
+        {"cancel, down to CHANGE CHARACTERS", kP1Cancel, kKeyS},
+        {"resume, up to BACK TO TITLE", kP1Accept, kKeyW},
+    };
+    QUARNStage* m = Match();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPauseMenu();
+        Tap(c.close);
+        Tap(c.move);
+        Tap(kP1Accept);
+        EXPECT_EQ(Menu()->GetSelectedIndex(), PauseMenu::kResumeGame);
+        ASSERT_EQ(game.transitionState, QUARN::kTransitionNone) << "a stage was requested";
+        for (int i = 0; i < 30 && m->pausePanel->visible; ++i) Step();
+        EXPECT_FALSE(m->pausePanel->visible);
+        const int clock = m->GetTimeLeft();
+        Step();
+        EXPECT_EQ(m->GetTimeLeft(), clock - 16) << "play goes on";
+    }
+}
+
 TEST_F(MatchStageTest, EveryMatchFreesWhatItBuilt) {
     game.matchOnly = true;
     for (int round = 0; round < 3; ++round) {
