@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "framework/app/random.h"
@@ -23,6 +24,7 @@
 #include "game/match/item_manager.h"
 #include "game/match/item_stack.h"
 #include "game/match/manual_logic.h"
+#include "game/match/match_cameras.h"
 #include "game/match/mini_map.h"
 #include "game/match/pause_menu.h"
 #include "game/match/player_stage_data.h"
@@ -384,8 +386,51 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
     EXPECT_EQ(m->GetTimeLeft(), clock);
 }
 
-// After RESUME or CANCEL the pause panel closes for 300 ms, and the match
-// stands still until it has.
+// A teleport while the halves of a split view glide together: the snap it
+// asks for belongs to that split, so the next split glides like any other.
+TEST_F(MatchStageTest, ATeleportAsTheHalvesGlideTogetherLeavesNoSnapForTheNextSplit) {
+    BootToPlay();
+    QUARNStage* m = Match();
+    PlayerStageData* p1 = m->StageDataOf(1);
+    PlayerStageData* p2 = m->StageDataOf(2);
+    // Nobody steers: the characters walk on to the next wall and stand.
+    p1->controller->active = false;
+    p2->controller->active = false;
+    auto stepUntil = [&](auto done) {
+        for (int i = 0; i < 300 && !done(); ++i) Step();
+        return done();
+    };
+    // The far corner cell splits the view by height.
+    constexpr int kFarX = 31, kFarY = 29;
+    p2->PlaceOnCell(kFarX, kFarY);
+    ASSERT_TRUE(stepUntil([&] { return m->IsSplitView(); }));
+    // Back beside player 1: the halves start gliding together.
+    p2->PlaceOnCell(p1->cellX + 2, p1->cellY);
+    Step();
+    Step();
+    ASSERT_TRUE(m->IsSplitView()) << "merged before the teleport";
+    p1->itemStack->AddItem(kItemTeleporter);
+    ASSERT_TRUE(p1->UseItem());
+    Step();
+    EXPECT_TRUE(m->SnapViews());
+    ASSERT_TRUE(stepUntil([&] { return !m->IsSplitView(); })) << "the views never merged";
+    EXPECT_FALSE(m->SnapViews());
+
+    // Apart again: the split view's cameras set out from the halves of the
+    // shared view and follow their players at most 16 px per update.
+    p2->PlaceOnCell(kFarX, kFarY);
+    ASSERT_TRUE(stepUntil([&] { return m->IsSplitView(); }));
+    const float mainSide = m->mainWindow->position.x;
+    const float main[2] = {m->mainWindow->CameraX(), m->mainWindow->CameraY()};
+    const float second[2] = {m->p2Window->CameraX(), m->p2Window->CameraY()};
+    Step();
+    EXPECT_LE(std::fabs(m->mainWindow->CameraX() - main[0]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->mainWindow->CameraY() - main[1]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->p2Window->CameraX() - second[0]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->p2Window->CameraY() - second[1]), MatchCameras::kMaxStep);
+    EXPECT_EQ(m->mainWindow->position.x, mainSide);
+}
+
 // After RESUME or CANCEL the pause panel closes for 300 ms, and the match
 // stands still until it has.
 class ClosingPausePanelTest : public MatchStageTest {
