@@ -431,6 +431,63 @@ TEST_F(MatchStageTest, ATeleportAsTheHalvesGlideTogetherLeavesNoSnapForTheNextSp
     EXPECT_EQ(m->mainWindow->position.x, mainSide);
 }
 
+// Where the turbo ghost of a frame is drawn: the drawings at the ghost's alpha.
+std::vector<Mat2D> GhostDrawings(const HeadlessBackend& backend) {
+    constexpr float kGhostAlpha = 0.6f;
+    std::vector<Mat2D> at;
+    for (const DrawCall& call : backend.Calls())
+        if (call.image && std::fabs(call.alpha - kGhostAlpha) < 1e-4f) at.push_back(call.matrix);
+    return at;
+}
+
+bool SamePlaces(const std::vector<Mat2D>& a, const std::vector<Mat2D>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].tx != b[i].tx || a[i].ty != b[i].ty) return false;
+    return true;
+}
+
+// Under the closing wipe the standing match is drawn again every frame: the
+// turbo ghost stays where it is, while in play its jitter still takes two
+// draws of the random generator per drawing.
+TEST_F(MatchStageTest, TheTurboGhostStandsStillUnderTheClosingWipe) {
+    BootToPlay();
+    QUARNStage* m = Match();
+    Character* hero = m->StageDataOf(1)->character;
+    // Drawn in every frame: the flicker skips a frame when the time left ends in 0..9 of 20.
+    constexpr int kTurboLeft = 4999;
+    hero->ownStatus.Set(kStatusTurbo, kTurboLeft);
+    ASSERT_FALSE(m->IsSplitView());
+    const std::int32_t seed = RandomSeed();
+    RandomUnit();
+    RandomUnit();
+    const std::int32_t afterOneGhost = RandomSeed();
+    SetRandomSeed(seed);
+    backend.Frame();
+    EXPECT_EQ(RandomSeed(), afterOneGhost) << "a frame of play draws the ghost with two draws";
+    ASSERT_FALSE(GhostDrawings(backend).empty());
+    backend.ClearCalls();
+
+    m->SetTimeLeft(16);
+    Step();
+    ASSERT_EQ(game.transitionState, QUARN::kTransitionClosing);
+    hero->ownStatus.Set(kStatusTurbo, kTurboLeft);
+    // Under way on both axes, so the ghost trails it on both.
+    hero->velocity.Set(Character::kWalkSpeed, Character::kWalkSpeed);
+    std::vector<Mat2D> first;
+    for (int frame = 0; frame < 5; ++frame) {
+        backend.AdvanceTime(16);
+        backend.Tick();
+        backend.Frame();
+        const std::vector<Mat2D> ghost = GhostDrawings(backend);
+        backend.ClearCalls();
+        ASSERT_FALSE(ghost.empty()) << frame;
+        if (frame == 0) first = ghost;
+        EXPECT_TRUE(SamePlaces(ghost, first)) << "the ghost moved in frozen frame " << frame;
+    }
+    ASSERT_EQ(game.transitionState, QUARN::kTransitionClosing);
+}
+
 // After RESUME or CANCEL the pause panel closes for 300 ms, and the match
 // stands still until it has.
 class ClosingPausePanelTest : public MatchStageTest {
