@@ -3,10 +3,10 @@
 #   quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
 #       one static library of the *.cpp files of the current folder, linked
 #       with the modules it declares (see below)
-#   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY] [DATA])
+#   quarn_test(<name> SOURCES ... [DEPS ...] [DISPLAY] [DATA] [SERIAL])
 #       a GoogleTest executable whose cases CTest runs; DISPLAY marks the
 #       ones that open a real window (they run under Xvfb), DATA the ones
-#       that read the built data folder
+#       that read the built data folder, SERIAL the ones that run alone
 
 set(QUARN_OUTPUT_DIR ${PROJECT_BINARY_DIR}/bin)
 file(MAKE_DIRECTORY ${QUARN_OUTPUT_DIR})
@@ -197,7 +197,7 @@ function(quarn_finish_layers)
 endfunction()
 
 function(quarn_test name)
-  cmake_parse_arguments(T "DISPLAY;DATA" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "DISPLAY;DATA;SERIAL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_warnings)
   target_compile_definitions(${name} PRIVATE QUARN_BUILD_DIR="${PROJECT_BINARY_DIR}"
@@ -217,7 +217,11 @@ function(quarn_test name)
     # Reads the images and fonts of the built data folder.
     add_dependencies(${name} quarn_data)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} DISCOVERY_TIMEOUT 120)
+  set(serial)
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} ${serial} DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # Fuzz targets (clang only): built with libFuzzer, collected under build/fuzz/.

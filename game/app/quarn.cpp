@@ -103,8 +103,15 @@ void QUARN::Render() {
         return;
     }
     // The window's back buffer does not keep the last picture, so the frozen
-    // stage is drawn again under the growing rhombi: the same picture.
-    if (transitionState == kTransitionClosing) Game::Render();
+    // stage is drawn again under the growing rhombi: the same picture. What its
+    // drawing takes from the random generator (the turbo ghost's jitter) is
+    // given back, so every frame draws the same numbers; the next stage seeds
+    // the generator anew.
+    if (transitionState == kTransitionClosing) {
+        const std::int32_t seed = RandomSeed();
+        Game::Render();
+        SetRandomSeed(seed);
+    }
     DrawWipe(f);
 }
 

@@ -77,6 +77,9 @@ void MatchCameras::UpdateSplit(const CameraSubject& p1, const CameraSubject& p2)
             LayoutPlayerViews(false, false);
             mainWindow->SetCameraX(mx);
             mainWindow->SetCameraY(my);
+            // A snap asked for by a teleport belongs to this split: kept, it
+            // would make the next split jump onto the players.
+            snapViews = false;
         }
     } else if (!snapViews) {
         MoveToward(mainWindow, p1.x, p1.y);

@@ -41,7 +41,8 @@ class MatchCameras {
     // True while the screen shows two half views.
     bool splitView = false;
     // Raised by a teleport during the split view: the next split-view update
-    // puts both cameras straight onto their players.
+    // with the players far apart puts both cameras straight onto them. The
+    // views merging clear it.
     bool snapViews = false;
 
     // One shared view, or two half views with player 2's on the left when p2OnLeft.

@@ -115,6 +115,9 @@ void PauseMenu::Update(int ms) {
     if (!enabled) return;
     GDO::Update(ms);
     if (mapCheck) mapCheck->visible = globalOptions && globalOptions->showMiniMap;
+    // The player has left this menu: a choice made while it closes would take
+    // the match somewhere they did not ask for.
+    if (panel && panel->IsClosing()) return;
     HandleInput();
 }
 

@@ -40,7 +40,7 @@ class PauseMenu : public MenuWithOptions {
     // Resumes, as RESUME GAME.
     void OnCancel(int index) override;
     // Only while enabled: the children (the cursor's glide), the check box
-    // following the option, then player 1's input.
+    // following the option, then player 1's input unless the panel closes.
     void Update(int ms) override;
     void Free() override;
 

@@ -91,6 +91,13 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
     // The callbacks reach the backend through the window's user pointer only.
     impl_->input = &input_;
     glfwSetWindowUserPointer(impl_->window, impl_.get());
+    // In place before the window is shown: the focus it takes then arrives with
+    // the first poll below, and a window that missed it would count as never
+    // focused, which keeps the game running when the focus goes.
+    glfwSetKeyCallback(impl_->window, OnKey);
+    glfwSetMouseButtonCallback(impl_->window, OnMouseButton);
+    glfwSetWindowFocusCallback(impl_->window, OnFocus);
+    glfwSetWindowIconifyCallback(impl_->window, OnIconify);
     if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) {
         int mx = 0, my = 0, mw = 0, mh = 0;
         glfwGetMonitorWorkarea(monitor, &mx, &my, &mw, &mh);
@@ -105,6 +112,10 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
         glfwFocusWindow(impl_->window);
     }
     glfwPollEvents();  // let the window manager settle the size first
+    // The focus as it stands now, should its event have come before the
+    // callback or not come yet.
+    if (glfwGetWindowAttrib(impl_->window, GLFW_FOCUSED) == GLFW_TRUE)
+        OnFocus(impl_->window, GLFW_TRUE);
     glfwGetFramebufferSize(impl_->window, &impl_->width, &impl_->height);
     if (impl_->width <= 0 || impl_->height <= 0) {
         impl_->width = options.width;
@@ -115,10 +126,6 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
         FatalError("quarn: OpenGL 3.3 drawing is not available");
     }
     draw_.SetClip(0, 0, impl_->width, impl_->height, impl_->width, impl_->height);
-    glfwSetKeyCallback(impl_->window, OnKey);
-    glfwSetMouseButtonCallback(impl_->window, OnMouseButton);
-    glfwSetWindowFocusCallback(impl_->window, OnFocus);
-    glfwSetWindowIconifyCallback(impl_->window, OnIconify);
     WatchX11Window(impl_->window);
     SetDataFolder(DefaultDataFolder());
     if (auto path = StateFile::DefaultPath()) impl_->state = std::make_unique<StateFile>(*path);

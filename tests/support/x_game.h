@@ -2,13 +2,15 @@
 // as a player would: keys and mouse buttons go to its window through xdotool
 // (the X server's test extension, after the window took the focus). The game
 // keeps its saved state in a temporary folder of its own, removed with the
-// object; a game still running then is killed.
+// object; a game still running then is killed. On request its console goes to
+// a pipe that the test reads.
 #pragma once
 
 // Xlib after any gtest header: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -62,6 +64,10 @@ class XGame {
   public:
     pid_t pid = -1;
     ::Window win = 0;
+    // Set before Start: the game's standard output goes to a pipe that
+    // ReadConsole gathers into `console`.
+    bool keepConsole = false;
+    std::string console;
 
     XGame() = default;
     XGame(const XGame&) = delete;
@@ -72,6 +78,7 @@ class XGame {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
         }
+        if (out_ >= 0) close(out_);
         if (display_) XCloseDisplay(display_);
         if (!stateDir_.empty()) std::filesystem::remove_all(stateDir_);
     }
@@ -85,15 +92,33 @@ class XGame {
         XSetErrorHandler(IgnoreXError);
         stateDir_ = (std::filesystem::temp_directory_path() / "quarn-xgame-XXXXXX").string();
         if (!mkdtemp(stateDir_.data())) return false;
+        int fds[2] = {-1, -1};
+        if (keepConsole && pipe(fds) != 0) return false;
         pid = fork();
-        if (pid < 0) return false;
+        if (pid < 0) {
+            if (keepConsole) {
+                close(fds[0]);
+                close(fds[1]);
+            }
+            return false;
+        }
         if (pid == 0) {
             // Never outlive the one who started it.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (keepConsole) {
+                dup2(fds[1], STDOUT_FILENO);
+                close(fds[0]);
+                close(fds[1]);
+            }
             setenv("XDG_DATA_HOME", stateDir_.c_str(), 1);
             for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
             execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
             _exit(127);
+        }
+        if (keepConsole) {
+            close(fds[1]);
+            out_ = fds[0];
+            fcntl(out_, F_SETFL, O_NONBLOCK);
         }
         for (int i = 0; i < 200 && !win; ++i) {
             win = FindQuarnWindow(display_, DefaultRootWindow(display_), pid);
@@ -112,6 +137,12 @@ class XGame {
     bool Key(const char* action, const char* key) const {
         const std::string cmd =
             "xdotool windowfocus --sync " + std::to_string(win) + " " + action + " " + key;
+        return std::system(cmd.c_str()) == 0;
+    }
+    // The same key sent to the window itself, as another client's event: the
+    // input focus stays wherever it is.
+    bool SendKey(const char* key) const {
+        const std::string cmd = "xdotool key --window " + std::to_string(win) + " " + key;
         return std::system(cmd.c_str()) == 0;
     }
     // A click of mouse button 1 to 3 inside the window.
@@ -133,6 +164,14 @@ class XGame {
         }
         return false;
     }
+    // What the game printed so far (with keepConsole).
+    const std::string& ReadConsole() {
+        char buf[4096];
+        ssize_t n = 0;
+        while (out_ >= 0 && (n = read(out_, buf, sizeof buf)) > 0)
+            console.append(buf, static_cast<size_t>(n));
+        return console;
+    }
     // The test's own connection to the X display, open after a successful Start.
     Display* display() const { return display_; }
     bool Running() const {
@@ -146,4 +185,5 @@ class XGame {
 
     Display* display_ = nullptr;
     std::string stateDir_;
+    int out_ = -1;
 };

@@ -21,6 +21,9 @@ void Panel::Show(bool instant) {
     enabled = true;
     visible = true;
     if (instant) {
+        // Open at once also while a stretch runs: a closing one would carry on
+        // and close the panel again.
+        tween.Stop();
         scale.y = 1;
         return;
     }

@@ -20,7 +20,7 @@ class Panel : public EmptyGDOContainer {
     // Starts closed: invisible, disabled, scale.y 0. A null content is allowed.
     Panel* New(std::unique_ptr<GDO> newContent);
 
-    // Opens the panel, at once or with the 300 ms stretch.
+    // Opens the panel, at once (ending a stretch that runs) or with the 300 ms stretch.
     virtual void Show(bool instant);
     // Closes the panel; the update that sees the closed scale hides and disables it.
     virtual void Hide(bool instant);
@@ -31,6 +31,10 @@ class Panel : public EmptyGDOContainer {
 
     bool IsAnimating() const { return animating; }
     bool IsShown() const { return visible; }
+    // From a Hide until the update that hides the panel: still drawn, on its way out.
+    bool IsClosing() const {
+        return visible && (tween.IsRunning() ? tween.segmentTo < 1.0f : scale.y != 1.0f);
+    }
 
     // Only while enabled: the children, then the stretch.
     void Update(int ms) override;

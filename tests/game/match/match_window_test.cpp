@@ -4,6 +4,11 @@
 // show the maze and the top bar (not one flat colour); a screenshot goes to
 // the build folder as match_window.png. The pause menu's BACK TO TITLE then
 // leads to the title, where its EXIT ends the game with status 0.
+//
+// A second run never gives the game's window the focus by hand: the window
+// takes it itself when it opens, the keys are sent to the window, and once
+// the match runs another X window takes the focus. The very first focus loss
+// of the run opens the pause menu (match_focus_lost.png) and stops the clock.
 #include <gtest/gtest.h>
 // Xlib after gtest: its macros (None, Bool, ...) clash with gtest's names.
 #include <X11/Xatom.h>
@@ -15,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -136,6 +142,84 @@ struct Capture {
     }
 };
 
+// The pause panel: a black box in the middle of the screen (240 x 200 of the
+// 640 x 360 virtual screen, at (320, 200)) under an orange title.
+bool ShowsPausePanel(const Capture& c) {
+    if (c.rgb.empty()) return false;
+    constexpr int kLeft = 410, kRight = 870, kTop = 210, kBottom = 590, kTitleBottom = 260;
+    int black = 0, samples = 0, orange = 0;
+    for (int y = kTop; y < kBottom; y += 4)
+        for (int x = kLeft; x < kRight; x += 4, ++samples) {
+            const std::uint8_t* p = &c.rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+            black += p[0] < 16 && p[1] < 16 && p[2] < 16;
+            orange += y < kTitleBottom && p[0] > 220 && p[1] > 140 && p[1] < 220 && p[2] < 60;
+        }
+    return black > samples / 2 && orange > 20;
+}
+
+// The match clock's digits in the middle of the top bar, white once play runs
+// (the label is empty during the opening).
+constexpr int kClockLeft = 530, kClockRight = 750, kClockTop = 4, kClockBottom = 64;
+
+int ClockPixels(const Capture& c) {
+    int lit = 0;
+    for (int y = kClockTop; y < kClockBottom; y += 2)
+        for (int x = kClockLeft; x < kClockRight; x += 2) {
+            const std::uint8_t* p = &c.rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3];
+            lit += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    return lit;
+}
+
+bool SameClock(const Capture& a, const Capture& b) {
+    for (int y = kClockTop; y < kClockBottom; ++y) {
+        const std::size_t from = (static_cast<std::size_t>(y) * kWidth + kClockLeft) * 3;
+        const std::size_t to = (static_cast<std::size_t>(y) * kWidth + kClockRight) * 3;
+        if (!std::equal(a.rgb.begin() + from, a.rgb.begin() + to, b.rgb.begin() + from))
+            return false;
+    }
+    return true;
+}
+
+// A small window of the test's own in the screen's corner, away from the
+// game's: giving it the input focus takes the focus from the game as another
+// program's window would.
+class OtherWindow {
+  public:
+    explicit OtherWindow(Display* d) : d_(d) {
+        win_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 32, 32, 0, 0, 0);
+        XMapWindow(d, win_);
+        XSync(d, False);
+    }
+    ~OtherWindow() {
+        XDestroyWindow(d_, win_);
+        XSync(d_, False);
+    }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    // True once the focus is there; only a shown window can have it.
+    bool TakeFocus() {
+        XWindowAttributes attrs{};
+        for (int i = 0; i < 100; ++i) {
+            if (XGetWindowAttributes(d_, win_, &attrs) && attrs.map_state == IsViewable) {
+                XSetInputFocus(d_, win_, RevertToParent, CurrentTime);
+                XSync(d_, False);
+                Window focus = 0;
+                int revert = 0;
+                XGetInputFocus(d_, &focus, &revert);
+                return focus == win_;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return false;
+    }
+
+  private:
+    Display* d_;
+    Window win_ = 0;
+};
+
 Capture Grab(Display* d, Window win) {
     Capture c;
     XRaiseWindow(d, win);
@@ -229,6 +313,68 @@ TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndLeavesThroughTheTitle
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
     XCloseDisplay(d);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchWindow, TheFirstFocusLossOfARunOpensThePauseMenu) {
+    const std::string exe = std::string(QUARN_BUILD_DIR) + "/bin/quarn";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "no game built at " << exe;
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (run under xvfb-run)";
+    ASSERT_EQ(std::system("command -v xdotool > /dev/null"), 0)
+        << "xdotool is missing (scripts/packages.txt installs it)";
+    XGame game;
+    game.keepConsole = true;
+    ASSERT_TRUE(game.Start(exe)) << "the game window never appeared";
+    Display* d = game.display();
+
+    // SPACE into a match against the computer, as in the run above, but sent
+    // to the window: whatever focus the game has, it took itself.
+    const auto deadline = Clock::now() + 90s;
+    while (game.ReadConsole().find("seed = ") == std::string::npos && Clock::now() < deadline) {
+        ASSERT_TRUE(game.SendKey("space"));
+        std::this_thread::sleep_for(700ms);
+    }
+    ASSERT_NE(game.console.find("seed = "), std::string::npos)
+        << "no match began; the game printed:\n"
+        << game.console;
+    // Loading, settling, the wipe and READY / GO: a focus loss then opens
+    // nothing. Play has begun once the clock shows.
+    Capture shot;
+    const auto playDeadline = Clock::now() + 60s;
+    while (Clock::now() < playDeadline) {
+        shot = Grab(d, game.win);
+        if (!shot.rgb.empty() && ClockPixels(shot) > 100) break;
+        std::this_thread::sleep_for(200ms);
+    }
+    ASSERT_GT(ClockPixels(shot), 100) << "the match clock never showed";
+    ASSERT_FALSE(ShowsPausePanel(shot));
+    std::this_thread::sleep_for(500ms);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    ASSERT_EQ(focus, game.win) << "the game's window did not take the focus when it opened";
+
+    OtherWindow other(d);
+    ASSERT_TRUE(other.TakeFocus());
+    bool paused = false;
+    for (int attempt = 0; attempt < 50 && !paused; ++attempt) {
+        std::this_thread::sleep_for(200ms);
+        shot = Grab(d, game.win);
+        paused = ShowsPausePanel(shot);
+    }
+    ASSERT_FALSE(shot.rgb.empty());
+    WritePngFile(std::string(QUARN_BUILD_DIR) + "/match_focus_lost.png", kWidth, kHeight, 3,
+                 shot.rgb);
+    EXPECT_TRUE(paused) << "no pause menu after the focus went to another window";
+    // The clock stands still while the game is away.
+    std::this_thread::sleep_for(1500ms);
+    const Capture later = Grab(d, game.win);
+    ASSERT_FALSE(later.rgb.empty());
+    EXPECT_TRUE(SameClock(shot, later)) << "the match clock ran on";
+    EXPECT_TRUE(game.Running());
 }
 
 }  // namespace

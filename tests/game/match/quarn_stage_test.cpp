@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "framework/app/random.h"
@@ -23,6 +24,7 @@
 #include "game/match/item_manager.h"
 #include "game/match/item_stack.h"
 #include "game/match/manual_logic.h"
+#include "game/match/match_cameras.h"
 #include "game/match/mini_map.h"
 #include "game/match/pause_menu.h"
 #include "game/match/player_stage_data.h"
@@ -403,6 +405,179 @@ TEST_F(MatchStageTest, InputOptionsOpenOverThePauseMenuAndHoldIt) {
     Tap(kKeyS);  // moves the input configuration, not the pause menu
     EXPECT_EQ(menu->GetSelectedIndex(), PauseMenu::kInputOptions);
     EXPECT_EQ(m->GetTimeLeft(), clock);
+}
+
+// A teleport while the halves of a split view glide together: the snap it
+// asks for belongs to that split, so the next split glides like any other.
+TEST_F(MatchStageTest, ATeleportAsTheHalvesGlideTogetherLeavesNoSnapForTheNextSplit) {
+    BootToPlay();
+    QUARNStage* m = Match();
+    PlayerStageData* p1 = m->StageDataOf(1);
+    PlayerStageData* p2 = m->StageDataOf(2);
+    // Nobody steers: the characters walk on to the next wall and stand.
+    p1->controller->active = false;
+    p2->controller->active = false;
+    auto stepUntil = [&](auto done) {
+        for (int i = 0; i < 300 && !done(); ++i) Step();
+        return done();
+    };
+    // The far corner cell splits the view by height.
+    constexpr int kFarX = 31, kFarY = 29;
+    p2->PlaceOnCell(kFarX, kFarY);
+    ASSERT_TRUE(stepUntil([&] { return m->IsSplitView(); }));
+    // Back beside player 1: the halves start gliding together.
+    p2->PlaceOnCell(p1->cellX + 2, p1->cellY);
+    Step();
+    Step();
+    ASSERT_TRUE(m->IsSplitView()) << "merged before the teleport";
+    p1->itemStack->AddItem(kItemTeleporter);
+    ASSERT_TRUE(p1->UseItem());
+    Step();
+    EXPECT_TRUE(m->SnapViews());
+    ASSERT_TRUE(stepUntil([&] { return !m->IsSplitView(); })) << "the views never merged";
+    EXPECT_FALSE(m->SnapViews());
+
+    // Apart again: the split view's cameras set out from the halves of the
+    // shared view and follow their players at most 16 px per update.
+    p2->PlaceOnCell(kFarX, kFarY);
+    ASSERT_TRUE(stepUntil([&] { return m->IsSplitView(); }));
+    const float mainSide = m->mainWindow->position.x;
+    const float main[2] = {m->mainWindow->CameraX(), m->mainWindow->CameraY()};
+    const float second[2] = {m->p2Window->CameraX(), m->p2Window->CameraY()};
+    Step();
+    EXPECT_LE(std::fabs(m->mainWindow->CameraX() - main[0]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->mainWindow->CameraY() - main[1]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->p2Window->CameraX() - second[0]), MatchCameras::kMaxStep);
+    EXPECT_LE(std::fabs(m->p2Window->CameraY() - second[1]), MatchCameras::kMaxStep);
+    EXPECT_EQ(m->mainWindow->position.x, mainSide);
+}
+
+// Where the turbo ghost of a frame is drawn: the drawings at the ghost's alpha.
+std::vector<Mat2D> GhostDrawings(const HeadlessBackend& backend) {
+    constexpr float kGhostAlpha = 0.6f;
+    std::vector<Mat2D> at;
+    for (const DrawCall& call : backend.Calls())
+        if (call.image && std::fabs(call.alpha - kGhostAlpha) < 1e-4f) at.push_back(call.matrix);
+    return at;
+}
+
+bool SamePlaces(const std::vector<Mat2D>& a, const std::vector<Mat2D>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].tx != b[i].tx || a[i].ty != b[i].ty) return false;
+    return true;
+}
+
+// Under the closing wipe the standing match is drawn again every frame: the
+// turbo ghost stays where it is, while in play its jitter still takes two
+// draws of the random generator per drawing.
+TEST_F(MatchStageTest, TheTurboGhostStandsStillUnderTheClosingWipe) {
+    BootToPlay();
+    QUARNStage* m = Match();
+    Character* hero = m->StageDataOf(1)->character;
+    // Drawn in every frame: the flicker skips a frame when the time left ends in 0..9 of 20.
+    constexpr int kTurboLeft = 4999;
+    hero->ownStatus.Set(kStatusTurbo, kTurboLeft);
+    ASSERT_FALSE(m->IsSplitView());
+    const std::int32_t seed = RandomSeed();
+    RandomUnit();
+    RandomUnit();
+    const std::int32_t afterOneGhost = RandomSeed();
+    SetRandomSeed(seed);
+    backend.Frame();
+    EXPECT_EQ(RandomSeed(), afterOneGhost) << "a frame of play draws the ghost with two draws";
+    ASSERT_FALSE(GhostDrawings(backend).empty());
+    backend.ClearCalls();
+
+    m->SetTimeLeft(16);
+    Step();
+    ASSERT_EQ(game.transitionState, QUARN::kTransitionClosing);
+    hero->ownStatus.Set(kStatusTurbo, kTurboLeft);
+    // Under way on both axes, so the ghost trails it on both.
+    hero->velocity.Set(Character::kWalkSpeed, Character::kWalkSpeed);
+    std::vector<Mat2D> first;
+    for (int frame = 0; frame < 5; ++frame) {
+        backend.AdvanceTime(16);
+        backend.Tick();
+        backend.Frame();
+        const std::vector<Mat2D> ghost = GhostDrawings(backend);
+        backend.ClearCalls();
+        ASSERT_FALSE(ghost.empty()) << frame;
+        if (frame == 0) first = ghost;
+        EXPECT_TRUE(SamePlaces(ghost, first)) << "the ghost moved in frozen frame " << frame;
+    }
+    ASSERT_EQ(game.transitionState, QUARN::kTransitionClosing);
+}
+
+// After RESUME or CANCEL the pause panel closes for 300 ms, and the match
+// stands still until it has.
+class ClosingPausePanelTest : public MatchStageTest {
+  protected:
+    static constexpr int kOpenSteps = 25;  // 400 ms: the opening has ended
+
+    PauseMenu* Menu() const {
+        return dynamic_cast<PauseMenu*>(Match()->pausePanel->GetChildByName("MENU_OPTIONS"));
+    }
+    void SetUp() override {
+        MatchStageTest::SetUp();
+        BootToPlay();
+        GivePlayer1TheKeyboard();
+    }
+    // From play, the pause menu fully open on RESUME GAME.
+    void OpenPauseMenu() {
+        Tap(kP1Start);
+        for (int i = 0; i < kOpenSteps; ++i) Step();
+        ASSERT_EQ(Match()->pausePanel->scale.y, 1);
+        ASSERT_EQ(Menu()->GetSelectedIndex(), PauseMenu::kResumeGame);
+    }
+};
+
+TEST_F(ClosingPausePanelTest, FocusLossWhileItClosesOpensItAtOnceForGood) {
+    OpenPauseMenu();
+    QUARNStage* m = Match();
+    Tap(kP1Accept);  // RESUME GAME
+    for (int i = 0; i < 5; ++i) Step();
+    ASSERT_TRUE(m->pausePanel->visible);
+    ASSERT_NE(m->pausePanel->scale.y, 1);
+    backend.Suspend();
+    EXPECT_EQ(m->pausePanel->scale.y, 1);
+    const int clock = m->GetTimeLeft();
+    // The player comes back later: the panel is still open, the match still stands.
+    for (int i = 0; i < 40; ++i) Step();
+    EXPECT_TRUE(m->pausePanel->visible);
+    EXPECT_EQ(m->pausePanel->scale.y, 1);
+    EXPECT_EQ(m->GetTimeLeft(), clock);
+    // And it still closes as usual.
+    Tap(kP1Cancel);
+    for (int i = 0; i < 30 && m->pausePanel->visible; ++i) Step();
+    EXPECT_FALSE(m->pausePanel->visible);
+}
+
+TEST_F(ClosingPausePanelTest, TheMenuTakesNoChoiceWhileItCloses) {
+    struct Case {
+        const char* name;
+        int close;  // RESUME GAME or CANCEL
+        int move;   // to another option, then ACCEPT
+    };
+    const Case cases[] = {
+        {"cancel, down to CHANGE CHARACTERS", kP1Cancel, kKeyS},
+        {"resume, up to BACK TO TITLE", kP1Accept, kKeyW},
+    };
+    QUARNStage* m = Match();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPauseMenu();
+        Tap(c.close);
+        Tap(c.move);
+        Tap(kP1Accept);
+        EXPECT_EQ(Menu()->GetSelectedIndex(), PauseMenu::kResumeGame);
+        ASSERT_EQ(game.transitionState, QUARN::kTransitionNone) << "a stage was requested";
+        for (int i = 0; i < 30 && m->pausePanel->visible; ++i) Step();
+        EXPECT_FALSE(m->pausePanel->visible);
+        const int clock = m->GetTimeLeft();
+        Step();
+        EXPECT_EQ(m->GetTimeLeft(), clock - 16) << "play goes on";
+    }
 }
 
 TEST_F(MatchStageTest, EveryMatchFreesWhatItBuilt) {
