@@ -218,7 +218,7 @@ TEST(StateFileBackup, TheCopyLiesBesideTheStateAndSurvivesTheNextStore) {
     EXPECT_EQ(file.BackupPath(), (dir / "state.bad").string());
     EXPECT_EQ(StateFile("/x.y/state").BackupPath(), "/x.y/state.bad");
     ASSERT_TRUE(file.Store("damaged!"));
-    ASSERT_TRUE(file.StoreBackup(file.Fetch()));
+    ASSERT_TRUE(file.SetAside().kept);
     ASSERT_TRUE(file.Store("fresh"));
     std::ifstream bad(file.BackupPath());
     std::string kept((std::istreambuf_iterator<char>(bad)), std::istreambuf_iterator<char>());

@@ -22,20 +22,10 @@
 
 namespace {
 
-// The headless backend with the real state file behind it.
-class FileStateBackend : public HeadlessBackend {
-  public:
-    explicit FileStateBackend(const std::string& path) : file_(path) {}
-    std::string FetchStateText() override { return file_.Fetch(); }
-    void StoreStateText(const std::string& text) override { file_.Store(text); }
-
-  private:
-    StateFile file_;
-};
-
 // In the child: saves with a document that keeps changing length, until killed.
 [[noreturn]] void SaveForever(const std::string& path, int readyFd) {
-    FileStateBackend backend(path);
+    HeadlessBackend backend;
+    backend.SetStatePath(path);
     globalOptions = std::make_unique<GlobalOptions>();
     playerStats = std::make_unique<PlayerStats>();
     player1Data = std::make_unique<PlayerData>();
