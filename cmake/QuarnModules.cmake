@@ -197,7 +197,9 @@ function(quarn_finish_layers)
 endfunction()
 
 function(quarn_test name)
-  cmake_parse_arguments(T "DISPLAY;DATA" "" "SOURCES;DEPS" ${ARGN})
+  # DISPLAY: needs the X display. SERIAL: drives the display's focus and keys, so
+  # no other test may run beside it. DATA: reads the built data folder.
+  cmake_parse_arguments(T "DISPLAY;DATA;SERIAL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_warnings)
   target_compile_definitions(${name} PRIVATE QUARN_BUILD_DIR="${PROJECT_BINARY_DIR}"
@@ -217,7 +219,11 @@ function(quarn_test name)
     # Reads the images and fonts of the built data folder.
     add_dependencies(${name} quarn_data)
   endif()
-  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} DISCOVERY_TIMEOUT 120)
+  set(serial)
+  if(T_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} PROPERTIES LABELS ${label} ${env} ${serial} DISCOVERY_TIMEOUT 120)
 endfunction()
 
 # Fuzz targets (clang only): built with libFuzzer, collected under build/fuzz/.

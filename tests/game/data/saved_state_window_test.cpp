@@ -1,9 +1,10 @@
 // The built game in a real window keeps what a player changed, whichever way
-// the game ends: a key is set under CONTROLS on the title, the game is left
-// through EXIT, Escape, the window's close button or a window destroyed by
-// another client, and the state file then decodes and holds the new key. A
-// restart reads it back (its keys are the player's once more), a second key is
-// set and the game left the same way: the file holds both.
+// the game ends. One run after another in one state folder: a key is set under
+// CONTROLS on the title and the game is left through EXIT, Escape, the window's
+// close button or a window destroyed by another client; after each run the
+// state file decodes and holds the new key, and the keys set by the runs before
+// it, which only a restart that read them back can have kept. A last restart
+// reads the last change back and leaves at once.
 #include <gtest/gtest.h>
 // Xlib (through the shared game launcher) after gtest: its macros clash with gtest's names.
 #include <array>
@@ -81,12 +82,13 @@ constexpr int kCornerX = 4, kCornerY = 4;
 constexpr int kRowBarX = 560, kRowBarY = 232;
 // Longer than the menu's slide (500 ms) and a panel's stretch (300 ms).
 constexpr auto kSettle = 700ms;
-// The key rows of the input configuration, from UP: NEXT ITEM is the last.
-constexpr int kLastKeyRow = kStoredNextItemSlot;
+// Between keys in the input configuration: a tick or more each.
+constexpr auto kKeyGap = 150ms;
+constexpr auto kPanelGap = 400ms;
 
-class SavedStateWindow : public ::testing::TestWithParam<WayOut> {
+class SavedStateWindow : public ::testing::Test {
   protected:
-    TempFolder home;  // the games' XDG_DATA_HOME, kept across the restart
+    TempFolder home;  // the games' XDG_DATA_HOME, kept across the restarts
     std::string exe;
 
     void SetUp() override {
@@ -99,22 +101,21 @@ class SavedStateWindow : public ::testing::TestWithParam<WayOut> {
     }
     std::string StatePath() const { return home.path + "/quarn/state.txt"; }
 
-    // One run: to the title's menu, row `row` of player 1's keys set to `key`
-    // under CONTROLS, then out the given way.
-    void SetKeyAndLeave(int row, const char* key, WayOut way) {
-        XGame game;
+    void Start(XGame& game) {
         ASSERT_TRUE(game.Start(exe, {{"XDG_DATA_HOME", home.path}}))
             << "the game window never appeared";
+    }
+
+    // From the start to the title's menu, then row `row` of player 1's keys
+    // set to `key` under CONTROLS; the menu shows CONTROLS again.
+    void SetKeyOnTheTitle(XGame& game, int row, const char* key) {
         ASSERT_TRUE(WaitFor(
             game, [&] { return !Dark(PixelAt(game, kCornerX, kCornerY)); }, 60s))
             << "the title never showed";
         std::this_thread::sleep_for(kSettle);  // the rest of the opening wipe
-        // Any key joins player 1 on the keyboard; UP does nothing on SINGLE
-        // PLAYER, so a second press is harmless should the first come early.
-        for (int i = 0; i < 2; ++i) {
-            ASSERT_TRUE(game.Key("key", "w"));
-            std::this_thread::sleep_for(kSettle);
-        }
+        // Any key joins player 1 on the keyboard (W: UP does nothing on SINGLE PLAYER).
+        ASSERT_TRUE(game.Key("key", "w"));
+        std::this_thread::sleep_for(kSettle);
         // RIGHT twice: 2 PLAYERS, CONTROLS; ACCEPT opens the input configuration.
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(game.Key("key", "d"));
@@ -124,22 +125,20 @@ class SavedStateWindow : public ::testing::TestWithParam<WayOut> {
         ASSERT_TRUE(WaitFor(
             game, [&] { return Grey(PixelAt(game, kRowBarX, kRowBarY)); }, 10s))
             << "CONTROLS did not open the input configuration";
-        std::this_thread::sleep_for(kSettle);
         for (int i = 0; i < row; ++i) {
             ASSERT_TRUE(game.Key("key", "s"));  // DOWN
-            std::this_thread::sleep_for(150ms);
+            std::this_thread::sleep_for(kKeyGap);
         }
         // ACCEPT asks for the key; then CANCEL goes to EXIT and ACCEPT closes.
-        ASSERT_TRUE(game.Key("key", "space"));
-        std::this_thread::sleep_for(400ms);
-        ASSERT_TRUE(game.Key("key", key));
-        std::this_thread::sleep_for(400ms);
-        ASSERT_TRUE(game.Key("key", "Control_L"));
-        std::this_thread::sleep_for(300ms);
-        ASSERT_TRUE(game.Key("key", "space"));
+        for (const char* press : {"space", key, "Control_L", "space"}) {
+            ASSERT_TRUE(game.Key("key", press));
+            std::this_thread::sleep_for(kPanelGap);
+        }
         std::this_thread::sleep_for(kSettle);
         ASSERT_TRUE(game.Running()) << "the game ended before it was left";
+    }
 
+    void Leave(XGame& game, WayOut way) {
         Display* d = game.display();
         switch (way) {
             case WayOut::kExit:
@@ -172,34 +171,58 @@ class SavedStateWindow : public ::testing::TestWithParam<WayOut> {
                 break;
         }
         int status = 0;
-        ASSERT_TRUE(game.WaitExit(5000ms, status)) << "the game did not end within 5 s";
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(game.WaitExit(5000ms, status))
+            << Name(way) << ": the game did not end within 5 s";
+        ASSERT_TRUE(WIFEXITED(status)) << Name(way) << ": ended by signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << Name(way);
     }
 };
 
-TEST_P(SavedStateWindow, AKeySetOnTheTitleOutlivesTheWayOutAndIsReadBackAtTheRestart) {
-    const WayOut way = GetParam();
-    SetKeyAndLeave(kStoredUpSlot, "i", way);  // UP := I
-    if (HasFatalFailure()) return;
-    const StoredKeys first = ReadStoredKeys(StatePath());
-    ASSERT_TRUE(first.decoded);
-    EXPECT_EQ(first.keys[kStoredUpSlot], "I");
-
-    // The restart: player 1 joins with the stored keys; NEXT ITEM := O.
-    SetKeyAndLeave(kLastKeyRow, "o", way);
-    if (HasFatalFailure()) return;
-    const StoredKeys second = ReadStoredKeys(StatePath());
-    ASSERT_TRUE(second.decoded);
-    EXPECT_EQ(second.keys[kStoredUpSlot], "I") << "the restart did not read the first key back";
-    EXPECT_EQ(second.keys[kLastKeyRow], "O");
-    EXPECT_EQ(second.keys[kStoredDownSlot], "S");  // the rest as it was
+TEST_F(SavedStateWindow, KeysSetOnTheTitleOutliveEveryWayOutAndAreReadBackAtEachRestart) {
+    // UP and NEXT ITEM by turns, so each run's file also holds the run before.
+    const struct {
+        WayOut way;
+        int row;
+        const char* key;  // as xdotool names it; the game stores it in capitals
+        const char* stored;
+    } runs[] = {
+        {WayOut::kExit, kStoredUpSlot, "i", "I"},
+        {WayOut::kEscape, kStoredNextItemSlot, "o", "O"},
+        {WayOut::kCloseButton, kStoredUpSlot, "p", "P"},
+        {WayOut::kDestroyed, kStoredNextItemSlot, "u", "U"},
+    };
+    std::array<std::string, kStoredSlotCount> expected = {"W",     "S",     "A",    "D",
+                                                          "ENTER", "SPACE", "CTRL", "Q"};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(Name(run.way));
+        {
+            XGame game;
+            Start(game);
+            if (HasFatalFailure()) return;
+            SetKeyOnTheTitle(game, run.row, run.key);
+            if (HasFatalFailure()) return;
+            Leave(game, run.way);
+            if (HasFatalFailure()) return;
+        }
+        expected[static_cast<std::size_t>(run.row)] = run.stored;
+        const StoredKeys held = ReadStoredKeys(StatePath());
+        ASSERT_TRUE(held.decoded);
+        EXPECT_EQ(held.keys, expected);
+    }
+    // The last change read back: the first stage creation stores it again, and
+    // so does the close button right after.
+    {
+        XGame game;
+        Start(game);
+        if (HasFatalFailure()) return;
+        std::this_thread::sleep_for(kSettle);
+        Leave(game, WayOut::kCloseButton);
+        if (HasFatalFailure()) return;
+    }
+    const StoredKeys held = ReadStoredKeys(StatePath());
+    ASSERT_TRUE(held.decoded);
+    EXPECT_EQ(held.keys, expected);
     EXPECT_FALSE(std::filesystem::exists(home.path + "/quarn/state.bad"));
 }
-
-INSTANTIATE_TEST_SUITE_P(EveryWayOut, SavedStateWindow,
-                         ::testing::Values(WayOut::kExit, WayOut::kEscape, WayOut::kCloseButton,
-                                           WayOut::kDestroyed),
-                         [](const auto& info) { return std::string(Name(info.param)); });
 
 }  // namespace
