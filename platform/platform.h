@@ -253,6 +253,7 @@ struct StateBackup {
     std::string where;    // where the old state lies now (or was to lie)
     std::string failure;  // why it could not be moved there
 };
+// The stored state; an empty one counts as none (it holds nothing to lose).
 StoredState FetchStateText();
 // Replaces the stored text as a whole, atomically. On failure, for a text over
 // the store's size limit (the same for reading and writing) and while a state

@@ -110,7 +110,8 @@ std::string StateFile::BackupPath() const {
 
 bool StateFile::Store(const std::string& text) const {
     if (held_) {
-        // Said once: the game stores at every stage switch.
+        // Said once (the game stores at every stage switch), and not after a
+        // failed SetAside, whose caller says so.
         if (!heldReported_) {
             std::fprintf(stderr,
                          "quarn: the saved state in %s is left as it is in this run: it could "
@@ -157,6 +158,7 @@ StateBackup StateFile::SetAside() const {
     if (rename(path_.c_str(), backup.where.c_str()) != 0) {
         backup.failure = std::strerror(errno);
         held_ = true;
+        heldReported_ = true;  // the caller has the failure and says what it means
         return backup;
     }
     // The move itself must survive a power loss before anything replaces the state.

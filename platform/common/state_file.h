@@ -27,7 +27,8 @@ class StateFile {
     // old file stays and the reason goes to stderr.
     bool Store(const std::string& text) const;
     // Renames the state to BackupPath(), replacing an older copy there; needs
-    // no read permission. When that fails the state is held for good.
+    // no read permission. When that fails the state is held for good, and the
+    // stores it refuses say nothing more.
     StateBackup SetAside() const;
     // The state's path with its extension (if any) replaced by ".bad".
     std::string BackupPath() const;

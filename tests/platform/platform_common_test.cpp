@@ -286,7 +286,10 @@ TEST(StateFile, AStateThatIsThereButCannotBeReadIsNeverReplacedBeforeItIsMovedAs
         // Held: a store leaves it as it is.
         testing::internal::CaptureStderr();
         EXPECT_FALSE(file.Store("NEW!"));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(state), std::string::npos);
+        EXPECT_FALSE(file.Store("NEW!"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(state + " is left as it is"), std::string::npos) << err;
+        EXPECT_EQ(err.find(state), err.rfind(state)) << "said at every store: " << err;
         EXPECT_EQ(fs::symlink_status(state).type(), c.type);
         // Moved aside whole, the state can be stored again.
         const StateBackup moved = file.SetAside();
@@ -316,10 +319,8 @@ TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file.Store("fresh"));
     EXPECT_FALSE(file.Store("fresh"));
-    const std::string err = testing::internal::GetCapturedStderr();
-    // Said once, not at every stage switch.
-    EXPECT_EQ(err.find("left as it is"), err.rfind("left as it is")) << err;
-    EXPECT_NE(err.find("left as it is"), std::string::npos) << err;
+    // The caller has the failure and says it in its one line.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(file.Fetch(), "damaged!");
     EXPECT_TRUE(fs::is_directory(dir.path + "/state.bad/notes"));
 }
