@@ -197,6 +197,8 @@ function(quarn_finish_layers)
 endfunction()
 
 function(quarn_test name)
+  # DISPLAY: needs the X display. SERIAL: drives the display's focus and keys, so
+  # no other test may run beside it. DATA: reads the built data folder.
   cmake_parse_arguments(T "DISPLAY;DATA;SERIAL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} quarn_test_support GTest::gtest GTest::gmock quarn_warnings)

@@ -14,10 +14,11 @@
 //            and regions (a stale handle draws nothing)
 //   pixels   StoreSurface, WriteSurface, DropSurface: keep a surface's
 //            premultiplied RGBA pixels where the drawing reads them
-//   state    FetchStateText, StoreStateText, KeepStateBackup
+//   state    FetchStateText, StoreStateText, KeepStateBackup (the rules of
+//            platform.h; state_file.h keeps them for a file)
 // What it may provide (the defaults):
 //   EnableVerticalSync (nothing), ClipChanged after SetClipRect (nothing),
-//   DebugLog (the line on stdout)
+//   DebugLog (the line on stdout), ProblemLog (the line on stderr)
 // What it must do besides:
 //   - feed input_ with key, mouse and pad events and clear its presses after
 //     every update tick;
@@ -60,12 +61,13 @@ class Backend {
     virtual void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy,
                                             int w, int h, float rotationDeg, float scaleX,
                                             float scaleY) = 0;
-    virtual std::string FetchStateText() = 0;
+    virtual StoredState FetchStateText() = 0;
     virtual void StoreStateText(const std::string& text) = 0;
-    virtual void KeepStateBackup(const std::string& text) = 0;
+    virtual StateBackup KeepStateBackup() = 0;
     // Optional.
     virtual void EnableVerticalSync() {}
     virtual void DebugLog(const std::string& text);
+    virtual void ProblemLog(const std::string& text);
 
     // ---- shared: loop and drawing state ----
     void SetUpdateFrequency(int ticksPerSecond);
@@ -141,6 +143,8 @@ Backend& CurrentBackend();
 
 // stdout, flushed: the common DebugLog.
 void WriteDebugLine(const std::string& text);
+// stderr, flushed: the common ProblemLog.
+void WriteProblemLine(const std::string& text);
 // Decoding with a forced channel count (0 keeps the file's own).
 DecodedPixels DecodeImageAs(const std::uint8_t* data, std::size_t size, int forceChannels);
 // The largest single allocation the last PNG decode on this thread was granted

@@ -69,6 +69,10 @@ class Application {
     virtual void OnLoading() {}
     // Once per displayed frame.
     virtual void OnRender() {}
+    // Once, when the program ends normally: after the tick that called
+    // QuitProgram, or when the window was closed or destroyed (not after
+    // FatalError). The last moment to store what must survive the run.
+    virtual void OnExit() {}
 };
 
 // Registers the one application object; works before any window exists.
@@ -81,7 +85,7 @@ int ElapsedMilliseconds();
 void SetUpdateFrequency(int ticksPerSecond);
 void EnableVerticalSync();
 // Ends the program once the current update tick is over (the caller returns
-// normally and the rest of the tick runs); nothing is saved.
+// normally and the rest of the tick runs), after Application::OnExit.
 void QuitProgram();
 
 // ---- screen and drawing state ------------------------------------------------
@@ -235,19 +239,40 @@ std::optional<std::string> ResolveDataPath(const std::string& path);
 std::optional<std::vector<std::uint8_t>> OpenDataFileBytes(const std::string& path);
 // The whole text of a data file; "" when missing.
 std::string ReadDataTextFile(const std::string& path);
-// The stored text, "" when none was stored.
-std::string FetchStateText();
-// Replaces the stored text as a whole (atomically; on failure the old text stays).
+// What the state store holds: a state that is not there yet is told apart from
+// one that is there but cannot be read.
+struct StoredState {
+    std::string text;     // the whole stored text; "" when none, or when unreadable
+    std::string failure;  // why a state that exists could not be read; "" otherwise
+    std::string where;    // the state as a player finds it (its file), for messages
+    bool Exists() const { return !text.empty() || !failure.empty(); }
+};
+// What became of a state moved aside by KeepStateBackup.
+struct StateBackup {
+    bool kept = false;
+    std::string where;    // where the old state lies now (or was to lie)
+    std::string failure;  // why it could not be moved there
+};
+// The stored state; an empty one counts as none (it holds nothing to lose).
+StoredState FetchStateText();
+// Replaces the stored text as a whole, atomically. On failure, for a text over
+// the store's size limit (the same for reading and writing) and while a state
+// that could not be kept aside is held, the old one stays and stderr says why.
 void StoreStateText(const std::string& text);
-// Keeps a copy of a stored text that could not be read beside the state (the
-// state's name with ".bad"), replacing an older copy, so that it outlives the
-// next StoreStateText.
-void KeepStateBackup(const std::string& text);
+// Moves the stored state that the game could not use aside, under the state's
+// name with ".bad" (replacing an older one), so that it outlives the next
+// StoreStateText. A rename: it needs no read permission and keeps every byte.
+// A state that could not be read is not replaced before it was moved; one that
+// cannot be moved is never replaced in this run.
+StateBackup KeepStateBackup();
 
 // ---- console, errors and text helpers ----------------------------------------
 
 // One line on stdout.
 void DebugLog(const std::string& text);
+// One line on stderr, for the player: what went wrong with the game's files and
+// what the game did about it (the console lines on stdout stay the game's own).
+void ProblemLog(const std::string& text);
 // Prints the message on stderr and ends the program with status 1.
 [[noreturn]] void FatalError(const std::string& message);
 // Decimal number at the start of a text, as C's atoi reads it (leading blanks

@@ -62,6 +62,11 @@ void QUARN::OnUpdate() {
     Game::OnUpdate();
 }
 
+void QUARN::OnExit() {
+    // Before the first stage creation nothing was read, so nothing changed.
+    if (saveDocument) WriteSaveData();
+}
+
 void QUARN::RequestStage(int id) {
     if (stageId != kNoStage) {
         StartTransition(kTransitionClosing, id);

@@ -38,6 +38,9 @@ class QUARN : public Game {
     void OnSuspend() override;
     // Nothing at all while a wipe runs; else the input devices, then Game's tick.
     void OnUpdate() override;
+    // Stores the saved data once more, so that nothing changed since the last
+    // stage creation (keys, a counted match) is lost with the run.
+    void OnExit() override;
     void Render() override;
     std::unique_ptr<Stage> CreateStage(int id) override;
     void OnStageReady() override;

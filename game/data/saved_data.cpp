@@ -80,6 +80,18 @@ void ApplyDocument(XMLNode* document) {
     ApplyPlayer(document, player2Data.get(), "2");
 }
 
+// The one line a player reads when the game starts from the defaults although
+// a state was there: which file, what was reset, where the old state went.
+std::string ResetLine(const StoredState& stored, const StateBackup& backup) {
+    std::string line = "quarn: the saved state " + stored.where;
+    line += stored.failure.empty() ? " could not be decoded"
+                                   : " could not be read (" + stored.failure + ")";
+    line += "; the statistics, keys and options start from the defaults";
+    if (backup.kept) return line + "; the old state was kept as " + backup.where;
+    return line + "; it could not be kept as " + backup.where + " (" + backup.failure +
+           "), so it is not replaced while the game runs";
+}
+
 }  // namespace
 
 std::string ScrambleWithKey(const std::string& text, const std::string& key) {
@@ -136,17 +148,17 @@ void WriteSaveData() {
 }
 
 void ReadSaveData() {
-    const std::string stored = FetchStateText();
-    const std::string plain = UnscrambleWithKey(Base64ToString(stored), kKey);
+    const StoredState stored = FetchStateText();
+    const std::string plain = UnscrambleWithKey(Base64ToString(stored.text), kKey);
     if (!plain.empty()) {
         XMLParser parser(plain);
         const XMLNodePtr& root = parser.GetRoot();
         if (root && root->name == kRootName) saveDocument = root;
     }
     if (!saveDocument) {
-        // A text that was stored but cannot be read is kept aside before the
-        // first write replaces it.
-        if (!stored.empty()) KeepStateBackup(stored);
+        // A state that is there but cannot be used is moved aside before the
+        // first write replaces it; the store keeps one it could not move.
+        if (stored.Exists()) ProblemLog(ResetLine(stored, KeepStateBackup()));
         saveDocument = BuildSaveXml(nullptr);
     }
     ApplyDocument(saveDocument.get());

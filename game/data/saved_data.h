@@ -2,7 +2,7 @@
 // bindings per device kind, kept as one XML document ("SAVE") for the whole run
 // and stored through the platform's state store as base64 of the scrambled text.
 // Read once when the game data is made; refreshed and written at every stage
-// creation.
+// creation and once more when the game ends.
 #pragma once
 
 #include <string>
@@ -27,9 +27,10 @@ std::string UnscrambleWithKey(const std::string& text, const std::string& key);
 XMLNodePtr BuildSaveXml(XMLNodePtr document);
 // Refreshes saveDocument and stores it.
 void WriteSaveData();
-// Fetches, decodes and parses the stored text and applies it to the game data;
-// anything unreadable leaves the defaults in force (and a copy of the damaged
-// text is kept beside the state before it is ever overwritten).
+// Fetches, decodes and parses the stored text and applies it to the game data.
+// A state that cannot be read or decoded leaves the defaults in force; it is
+// moved aside before anything overwrites it (never overwritten in this run when
+// that fails), and one line on stderr says so.
 void ReadSaveData();
 // Drops saveDocument (the end of a run, or between tests).
 void ReleaseSaveData();

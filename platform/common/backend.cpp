@@ -159,6 +159,10 @@ void Backend::DebugLog(const std::string& text) {
     WriteDebugLine(text);
 }
 
+void Backend::ProblemLog(const std::string& text) {
+    WriteProblemLine(text);
+}
+
 void Backend::DropAllSurfaces() {
     for (int id : images_.SurfaceIds()) DropSurface(id);
     images_ = ImageTable{};
@@ -184,9 +188,9 @@ class NullBackend final : public Backend {
     void DrawImageRegion(ImageHandle, float, float, int, int, int, int) override {}
     void DrawImageRegionTransformed(ImageHandle, float, float, int, int, int, int, float, float,
                                     float) override {}
-    std::string FetchStateText() override { return ""; }
+    StoredState FetchStateText() override { return {}; }
     void StoreStateText(const std::string&) override {}
-    void KeepStateBackup(const std::string&) override {}
+    StateBackup KeepStateBackup() override { return {}; }
 
   protected:
     bool StoreSurface(int, int, int, const std::uint8_t*) override { return false; }

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <utility>
+
 #ifndef QUARN_INSTALL_DATA_DIR
 #define QUARN_INSTALL_DATA_DIR "/usr/local/share/quarn/data"
 #endif
@@ -76,15 +79,30 @@ std::string DefaultDataFolder() {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t cap) {
+    std::string failure;
+    return ReadWholeFile(path, cap, failure);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t cap,
+                                                       std::string& failure) {
+    failure.clear();
     // Non-blocking, so a FIFO or device in place of a file cannot hang the game;
     // anything but a regular file is refused below.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > cap) {
-        close(fd);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) failure = std::strerror(errno);
         return std::nullopt;
     }
+    auto refuse = [&](std::string why) -> std::optional<std::vector<std::uint8_t>> {
+        close(fd);
+        failure = std::move(why);
+        return std::nullopt;
+    };
+    auto tooLarge = [cap] { return "larger than the " + std::to_string(cap) + " bytes allowed"; };
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+    if (static_cast<std::size_t>(st.st_size) > cap) return refuse(tooLarge());
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     std::uint8_t chunk[65536];
@@ -92,15 +110,11 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, 
         const ssize_t got = read(fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;  // a signal is no read error
-            close(fd);
-            return std::nullopt;
+            return refuse(std::strerror(errno));
         }
         if (got == 0) break;
         // The file may grow while read: the cap still holds.
-        if (bytes.size() + static_cast<std::size_t>(got) > cap) {
-            close(fd);
-            return std::nullopt;
-        }
+        if (bytes.size() + static_cast<std::size_t>(got) > cap) return refuse(tooLarge());
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
     close(fd);

@@ -16,6 +16,10 @@ std::string DefaultDataFolder();
 
 // The bytes of a regular file, nullopt when missing, unreadable or above the cap.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t cap);
+// The same, saying why a file that is there could not be read: `failure` is ""
+// when there is none (nothing at the path, or a file where a folder should be).
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t cap,
+                                                       std::string& failure);
 
 constexpr std::size_t kMaxDataFileBytes = 64u << 20;
 constexpr std::size_t kMaxDataTextBytes = 16u << 20;

@@ -162,16 +162,19 @@ std::optional<std::vector<std::uint8_t>> OpenDataFileBytes(const std::string& pa
 std::string ReadDataTextFile(const std::string& path) {
     return CurrentBackend().ReadDataTextFile(path);
 }
-std::string FetchStateText() {
+StoredState FetchStateText() {
     return CurrentBackend().FetchStateText();
 }
 void StoreStateText(const std::string& text) {
     CurrentBackend().StoreStateText(text);
 }
-void KeepStateBackup(const std::string& text) {
-    CurrentBackend().KeepStateBackup(text);
+StateBackup KeepStateBackup() {
+    return CurrentBackend().KeepStateBackup();
 }
 
 void DebugLog(const std::string& text) {
     CurrentBackend().DebugLog(text);
+}
+void ProblemLog(const std::string& text) {
+    CurrentBackend().ProblemLog(text);
 }

@@ -90,10 +90,14 @@ std::string StateFile::MissingPathReason() {
     return std::string("HOME is \"") + home + "\", not an absolute path";
 }
 
-std::string StateFile::Fetch() const {
-    auto bytes = ReadWholeFile(path_, kMaxStateBytes);
-    if (!bytes) return "";
-    return std::string(bytes->begin(), bytes->end());
+StoredState StateFile::Read() const {
+    StoredState state;
+    state.where = path_;
+    const auto bytes = ReadWholeFile(path_, kMaxStateBytes, state.failure);
+    if (bytes) state.text.assign(bytes->begin(), bytes->end());
+    // Until it has been moved aside, nothing may replace what could not be read.
+    if (!state.failure.empty()) held_ = true;
+    return state;
 }
 
 std::string StateFile::BackupPath() const {
@@ -105,6 +109,28 @@ std::string StateFile::BackupPath() const {
 }
 
 bool StateFile::Store(const std::string& text) const {
+    if (held_) {
+        // Said once (the game stores at every stage switch), and not after a
+        // failed SetAside, whose caller says so.
+        if (!heldReported_) {
+            std::fprintf(stderr,
+                         "quarn: the saved state in %s is left as it is in this run: it could "
+                         "not be read, nor moved aside\n",
+                         path_.c_str());
+            std::fflush(stderr);
+        }
+        heldReported_ = true;
+        return false;
+    }
+    // What is stored must read back: the same limit as for reading.
+    if (text.size() > kMaxStateBytes) {
+        std::fprintf(stderr,
+                     "quarn: could not store the saved state in %s: its %zu bytes are more than "
+                     "the %zu a saved state may hold; the old file stays\n",
+                     path_.c_str(), text.size(), kMaxStateBytes);
+        std::fflush(stderr);
+        return false;
+    }
     ClearStaleTemporaries();
     // The game stores its text at every stage switch, and mostly the same
     // text: a state file that already holds it stays, which spares the switch
@@ -126,9 +152,24 @@ bool StateFile::HoldsExactly(const std::string& text) const {
                       [](std::uint8_t b, char c) { return b == static_cast<unsigned char>(c); });
 }
 
-bool StateFile::StoreBackup(const std::string& text) const {
-    ClearStaleTemporaries();
-    return WriteReplacing(BackupPath(), text);
+StateBackup StateFile::SetAside() const {
+    StateBackup backup;
+    backup.where = BackupPath();
+    if (rename(path_.c_str(), backup.where.c_str()) != 0) {
+        backup.failure = std::strerror(errno);
+        held_ = true;
+        heldReported_ = true;  // the caller has the failure and says what it means
+        return backup;
+    }
+    // The move itself must survive a power loss before anything replaces the state.
+    const int dir = open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    backup.kept = true;
+    held_ = false;
+    return backup;
 }
 
 void StateFile::ClearStaleTemporaries() const {

@@ -13,6 +13,13 @@ void WriteDebugLine(const std::string& text) {
     std::fflush(stdout);
 }
 
+void WriteProblemLine(const std::string& text) {
+    std::fflush(stdout);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
 [[noreturn]] void FatalError(const std::string& message) {
     std::fflush(stdout);
     std::fwrite(message.data(), 1, message.size(), stderr);

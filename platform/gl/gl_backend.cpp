@@ -152,10 +152,11 @@ int GlBackend::Run(Application& app) {
         glfwPollEvents();
         // A window destroyed by another client ends the game as its close button does.
         if (glfwWindowShouldClose(impl_->window) || X11WindowGone()) {
+            app.OnExit();  // the game stores what must outlive it
             if (impl_->options.exitOnClose) {
                 std::fflush(stdout);
                 glfwTerminate();
-                std::_Exit(0);  // at once: nothing is saved
+                std::_Exit(0);  // at once: nothing else runs
             }
             return 0;
         }
@@ -186,8 +187,9 @@ int GlBackend::Run(Application& app) {
             PollPads();
             app.OnUpdate();
             input_.ClearPresses();
-            if (impl_->stop) return 0;  // QuitProgram during the tick
+            if (impl_->stop) break;  // QuitProgram during the tick
         }
+        if (impl_->stop) break;
         BeginFrame();
         app.OnRender();
         Present();
@@ -196,6 +198,7 @@ int GlBackend::Run(Application& app) {
         if (early > 0.001)
             std::this_thread::sleep_for(std::chrono::duration<double>(early - 0.0005));
     }
+    app.OnExit();
     return 0;
 }
 
@@ -417,8 +420,8 @@ void GlBackend::DropSurface(int id) {
 
 // ---- state store ----
 
-std::string GlBackend::FetchStateText() {
-    return impl_->state ? impl_->state->Fetch() : "";
+StoredState GlBackend::FetchStateText() {
+    return impl_->state ? impl_->state->Read() : StoredState{};
 }
 
 void GlBackend::StoreStateText(const std::string& text) {
@@ -430,8 +433,8 @@ void GlBackend::StoreStateText(const std::string& text) {
     }
 }
 
-void GlBackend::KeepStateBackup(const std::string& text) {
-    if (impl_->state) impl_->state->StoreBackup(text);
+StateBackup GlBackend::KeepStateBackup() {
+    return impl_->state ? impl_->state->SetAside() : StateBackup{};
 }
 
 int RunWithWindow(Application& app) {

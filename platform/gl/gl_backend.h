@@ -27,7 +27,7 @@ class GlBackend : public Backend {
     ~GlBackend() override;
 
     // OnCreate, then the main loop until the window closes, QuitProgram or
-    // RequestStop. Returns the exit status.
+    // RequestStop, then OnExit. Returns the exit status.
     int Run(Application& app);
     // Ends Run after the current loop pass.
     void RequestStop();
@@ -63,9 +63,9 @@ class GlBackend : public Backend {
                          int h) override;
     void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy, int w,
                                     int h, float rotationDeg, float scaleX, float scaleY) override;
-    std::string FetchStateText() override;
+    StoredState FetchStateText() override;
     void StoreStateText(const std::string& text) override;
-    void KeepStateBackup(const std::string& text) override;
+    StateBackup KeepStateBackup() override;
 
     struct Impl;
 

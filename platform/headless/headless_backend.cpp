@@ -1,6 +1,9 @@
 #include "platform/headless/headless_backend.h"
 
 #include <unordered_map>
+#include <utility>
+
+#include "platform/common/state_file.h"
 
 #ifndef QUARN_BUILD_DATA_DIR
 #define QUARN_BUILD_DATA_DIR "data"
@@ -13,7 +16,13 @@ struct HeadlessBackend::Impl {
     std::vector<DrawCall> calls;
     std::unordered_map<int, std::vector<unsigned char>> pixels;  // by surface id
     std::array<bool, kPadPorts> padConnected{};
+    std::unique_ptr<StateFile> file;  // none: the in-memory store
+    bool held = false;                // the in-memory state may not be replaced
 };
+
+namespace {
+constexpr const char* kMemoryStateName = "<in memory>";
+}  // namespace
 
 HeadlessBackend::HeadlessBackend(int width, int height) : impl_(std::make_unique<Impl>()) {
     impl_->width = width;
@@ -36,8 +45,10 @@ void HeadlessBackend::Create() {
 
 void HeadlessBackend::Tick() {
     if (quitRequested) return;
-    if (Application* app = RegisteredApplication()) app->OnUpdate();
+    Application* app = RegisteredApplication();
+    if (app) app->OnUpdate();
     input_.ClearPresses();
+    if (quitRequested && app) app->OnExit();  // QuitProgram during the tick
 }
 
 void HeadlessBackend::Frame() {
@@ -54,6 +65,12 @@ void HeadlessBackend::Step(int ms) {
 
 void HeadlessBackend::Suspend() {
     if (Application* app = RegisteredApplication()) app->OnSuspend();
+}
+
+void HeadlessBackend::Close() {
+    if (quitRequested) return;
+    if (Application* app = RegisteredApplication()) app->OnExit();
+    quitRequested = true;
 }
 
 // ---- clock ----
@@ -260,23 +277,60 @@ int HeadlessBackend::LiveSurfaceCount() const {
 
 // ---- state store, console, quitting ----
 
-std::string HeadlessBackend::FetchStateText() {
-    return storedText;
+void HeadlessBackend::SetStatePath(const std::string& path) {
+    impl_->file = std::make_unique<StateFile>(path);
+}
+
+StoredState HeadlessBackend::FetchStateText() {
+    if (impl_->file) return impl_->file->Read();
+    StoredState state;
+    state.where = kMemoryStateName;
+    if (unreadable.empty()) {
+        state.text = storedText;
+    } else {
+        state.failure = unreadable;
+        impl_->held = true;
+    }
+    return state;
 }
 
 void HeadlessBackend::StoreStateText(const std::string& text) {
+    if (impl_->file) {
+        if (impl_->file->Store(text)) ++storeCount;
+        return;
+    }
+    if (impl_->held) return;
     storedText = text;
     ++storeCount;
 }
 
-void HeadlessBackend::KeepStateBackup(const std::string& text) {
-    backupText = text;
+StateBackup HeadlessBackend::KeepStateBackup() {
+    if (impl_->file) return impl_->file->SetAside();
+    StateBackup backup;
+    backup.where = "<in memory, aside>";
+    if (!backupFailure.empty()) {
+        backup.failure = backupFailure;
+        impl_->held = true;
+        return backup;
+    }
+    // Moved: the store is empty until the next StoreStateText.
+    backupText = std::move(storedText);
+    storedText.clear();
+    unreadable.clear();
     ++backupCount;
+    impl_->held = false;
+    backup.kept = true;
+    return backup;
 }
 
 void HeadlessBackend::DebugLog(const std::string& text) {
     logLines.push_back(text);
     if (printLog) WriteDebugLine(text);
+}
+
+void HeadlessBackend::ProblemLog(const std::string& text) {
+    problemLines.push_back(text);
+    if (printLog) WriteProblemLine(text);
 }
 
 void HeadlessBackend::QuitProgram() {

@@ -50,6 +50,9 @@ class HeadlessBackend : public Backend {
     void Frame();            // one rendered frame: OnRender (or OnLoading)
     void Step(int ms = 16);  // AdvanceTime(ms), Tick(), Frame()
     void Suspend();          // the suspend callback
+    // The window's close button: the exit callback, and the program has ended.
+    // (A tick that calls QuitProgram ends it the same way, exit callback first.)
+    void Close();
 
     // ---- clock ----
     void SetTime(int ms);
@@ -84,12 +87,19 @@ class HeadlessBackend : public Backend {
     int LiveSurfaceCount() const;
 
     // ---- state store and console ----
+    // In memory, with the rules of the state file: a state that could not be
+    // read (`unreadable` says why) or not be moved aside is never replaced.
     std::string storedText;  // what FetchStateText returns; StoreStateText replaces it
-    int storeCount = 0;
-    std::string backupText;  // what KeepStateBackup kept last
+    int storeCount = 0;      // stores done (a refused one does not count)
+    std::string unreadable;  // set: the state is there but cannot be read, for this reason
+    std::string backupText;  // what KeepStateBackup moved aside last
     int backupCount = 0;
-    std::vector<std::string> logLines;  // every DebugLog line, also printed to stdout
-    bool printLog = true;               // false keeps the lines off stdout (fuzz targets)
+    std::string backupFailure;              // set: KeepStateBackup fails for this reason
+    std::vector<std::string> logLines;      // every DebugLog line, also printed to stdout
+    std::vector<std::string> problemLines;  // every ProblemLog line, also printed to stderr
+    bool printLog = true;  // false keeps both kinds of lines off the console (fuzz targets)
+    // A real state file in place of the in-memory store (StateFile's rules).
+    void SetStatePath(const std::string& path);
     // Set by QuitProgram; the program has then ended, so Tick, Frame and Step do nothing.
     bool quitRequested = false;
 
@@ -110,10 +120,11 @@ class HeadlessBackend : public Backend {
                          int h) override;
     void DrawImageRegionTransformed(ImageHandle image, float x, float y, int sx, int sy, int w,
                                     int h, float rotationDeg, float scaleX, float scaleY) override;
-    std::string FetchStateText() override;
+    StoredState FetchStateText() override;
     void StoreStateText(const std::string& text) override;
-    void KeepStateBackup(const std::string& text) override;
+    StateBackup KeepStateBackup() override;
     void DebugLog(const std::string& text) override;
+    void ProblemLog(const std::string& text) override;
 
   protected:
     bool StoreSurface(int id, int w, int h, const std::uint8_t* rgba) override;

@@ -288,9 +288,9 @@ TEST(HeadlessMisc, QuitEndsTheRunLogsAreKeptStateIsInMemory) {
     EXPECT_TRUE(backend->quitRequested);
     DebugLog("seed = -5");
     EXPECT_EQ(backend->logLines, (std::vector<std::string>{"seed = -5"}));
-    EXPECT_EQ(FetchStateText(), "");
+    EXPECT_EQ(FetchStateText().text, "");
     StoreStateText("QUJD");
-    EXPECT_EQ(FetchStateText(), "QUJD");
+    EXPECT_EQ(FetchStateText().text, "QUJD");
     EXPECT_EQ(backend->storeCount, 1);
     EXPECT_EQ(ScreenWidth(), 1280);
     // Images left behind are released with the backend (no leak under ASan).

@@ -9,29 +9,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/common/data_folder.h"
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/platform/png_maker.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string t = (fs::temp_directory_path() / "quarn-platform-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string path;
-};
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -249,6 +238,107 @@ TEST(StateFile, OversizedFileReadsAsEmpty) {
     EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch(), "");
     WriteFile(dir.path + "/state.txt", std::string(kMaxStateBytes, 'A'));
     EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch().size(), kMaxStateBytes);
+}
+
+// A file of `size` bytes without writing them (a hole reads as zeros).
+void MakeSparseFile(const std::string& path, std::size_t size) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, static_cast<off_t>(size)), 0);
+    close(fd);
+}
+
+TEST(StateFile, AStateThatIsThereButCannotBeReadIsNeverReplacedBeforeItIsMovedAside) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    const std::string bad = dir.path + "/state.bad";
+    {
+        // Nothing there: a first start, nothing held.
+        StateFile file(state);
+        const StoredState none = file.Read();
+        EXPECT_FALSE(none.Exists());
+        EXPECT_EQ(none.failure, "");
+        EXPECT_EQ(none.where, state);
+        EXPECT_FALSE(file.Held());
+    }
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        fs::file_type type;
+        const char* failure;
+    } cases[] = {
+        {"a folder", [](const std::string& p) { fs::create_directories(p + "/inner"); },
+         fs::file_type::directory, "not a regular file"},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         fs::file_type::fifo, "not a regular file"},
+        {"over the limit", [](const std::string& p) { MakeSparseFile(p, kMaxStateBytes + 1); },
+         fs::file_type::regular, "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(state);
+        fs::remove_all(bad);
+        c.make(state);
+        StateFile file(state);
+        const StoredState read = file.Read();
+        EXPECT_EQ(read.text, "");
+        EXPECT_NE(read.failure.find(c.failure), std::string::npos) << read.failure;
+        EXPECT_TRUE(read.Exists());
+        // Held: a store leaves it as it is.
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(file.Store("NEW!"));
+        EXPECT_FALSE(file.Store("NEW!"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(state + " is left as it is"), std::string::npos) << err;
+        EXPECT_EQ(err.find(state), err.rfind(state)) << "said at every store: " << err;
+        EXPECT_EQ(fs::symlink_status(state).type(), c.type);
+        // Moved aside whole, the state can be stored again.
+        const StateBackup moved = file.SetAside();
+        EXPECT_TRUE(moved.kept) << moved.failure;
+        EXPECT_EQ(moved.where, bad);
+        EXPECT_EQ(fs::symlink_status(bad).type(), c.type);
+        if (c.type == fs::file_type::regular) {
+            EXPECT_EQ(fs::file_size(bad), kMaxStateBytes + 1);
+        }
+        EXPECT_TRUE(file.Store("NEW!"));
+        EXPECT_EQ(file.Fetch(), "NEW!");
+    }
+}
+
+TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    WriteFile(state, "damaged!");
+    // The place of the copy is taken by a folder that holds something.
+    fs::create_directories(dir.path + "/state.bad/notes");
+    StateFile file(state);
+    ASSERT_EQ(file.Read().text, "damaged!");
+    const StateBackup moved = file.SetAside();
+    EXPECT_FALSE(moved.kept);
+    EXPECT_NE(moved.failure, "");
+    EXPECT_TRUE(file.Held());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.Store("fresh"));
+    EXPECT_FALSE(file.Store("fresh"));
+    // The caller has the failure and says it in its one line.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(file.Fetch(), "damaged!");
+    EXPECT_TRUE(fs::is_directory(dir.path + "/state.bad/notes"));
+}
+
+TEST(StateFile, WhatTheStoreTakesReadsBackAndALargerTextKeepsTheOldFile) {
+    TempFolder dir;
+    StateFile file(dir.path + "/state.txt");
+    const std::string largest(kMaxStateBytes, 'Q');
+    ASSERT_TRUE(file.Store(largest));
+    EXPECT_EQ(StateFile(file.Path()).Read().text.size(), kMaxStateBytes);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.Store(largest + "Q"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the old file stays"), std::string::npos) << err;
+    const StoredState kept = StateFile(file.Path()).Read();
+    EXPECT_EQ(kept.failure, "");
+    EXPECT_EQ(kept.text, largest);
 }
 
 TEST(StateFile, DefaultPathFollowsXdgThenHome) {

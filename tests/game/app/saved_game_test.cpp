@@ -73,4 +73,35 @@ TEST_F(SavedGameTest, ANestingBombStartsTheGameWithTheDefaults) {
     EXPECT_EQ(backend.backupCount, 1);  // nothing new to keep
 }
 
+TEST_F(SavedGameTest, TheCloseButtonStoresWhatChangedSinceTheLastStageCreation) {
+    Start();
+    backend.Step(16);  // the intro's stage creation stored the state
+    playerStats->matchStats[1].matches = 12;
+    const int stores = backend.storeCount;
+    backend.Close();
+    EXPECT_EQ(backend.storeCount, stores + 1);
+    EXPECT_NE(StoredPlain().find("<counters mode=\"1\"><matches>12</matches>"), std::string::npos)
+        << StoredPlain();
+}
+
+TEST_F(SavedGameTest, AStateThatCanBeNeitherReadNorMovedOutlivesTheWholeRun) {
+    backend.storedText = "QUJD";
+    backend.unreadable = "Input/output error";
+    backend.backupFailure = "Read-only file system";
+    Start();
+    backend.Step(16);
+    ASSERT_EQ(game->GetStageId(), kStageIntro);
+    EXPECT_EQ(playerStats->matchStats[0].matches, 0);
+    ASSERT_EQ(backend.problemLines.size(), 1u);
+    EXPECT_NE(backend.problemLines[0].find("could not be read (Input/output error)"),
+              std::string::npos)
+        << backend.problemLines[0];
+    EXPECT_NE(backend.problemLines[0].find("not replaced while the game runs"), std::string::npos);
+    game->pendingStageId = kStageCredits;  // another stage creation
+    backend.Step(16);
+    backend.Close();
+    EXPECT_EQ(backend.storeCount, 0);
+    EXPECT_EQ(backend.storedText, "QUJD");
+}
+
 }  // namespace

@@ -2,9 +2,14 @@
 // through a round trip, and damaged stored texts that leave the defaults.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +21,7 @@
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/fresh_globals.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -210,6 +216,213 @@ TEST_F(SavedDataTest, DamagedFieldsGiveTheirDefaults) {
     EXPECT_NE(text.find("<item id=\"7\" uses=\"0\"></item>"), std::string::npos);  // "items" added
 }
 
+// What lies at a path, to compare before and after: its kind and, for a
+// regular file, its size and (when small) its bytes.
+std::string Describe(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::file_status st = fs::symlink_status(path);
+    if (st.type() == fs::file_type::not_found) return "nothing";
+    if (st.type() == fs::file_type::directory) return "a folder";
+    if (st.type() == fs::file_type::fifo) return "a FIFO";
+    const auto size = fs::file_size(path);
+    if (size > 4096) return "a file of " + std::to_string(size) + " bytes";
+    std::ifstream in(path, std::ios::binary);
+    return "a file holding " + std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// ReadSaveData over a real state file, then the stores of a run (stage
+// creations and the end): every way a state can be there and yet not be usable.
+TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
+    namespace fs = std::filesystem;
+    const std::string valid = Stored(DefaultDocument());
+    using Make = std::function<void(const std::string& state, const std::string& bad)>;
+    const struct {
+        const char* what;
+        Make make;
+        bool existed;         // a state was there: the one line, and a reset
+        bool kept;            // it could be moved aside
+        const char* because;  // in the line
+    } cases[] = {
+        {"nothing there", [](auto&, auto&) {}, false, false, ""},
+        {"a valid state, a folder at the backup's place",
+         [&](auto& state, auto& bad) {
+             WriteFile(state, valid);
+             fs::create_directories(bad + "/notes");
+         },
+         false, false, ""},
+        {"a folder", [](auto& state, auto&) { fs::create_directories(state + "/inner"); }, true,
+         true, "not a regular file"},
+        {"a FIFO", [](auto& state, auto&) { ASSERT_EQ(mkfifo(state.c_str(), 0600), 0); }, true,
+         true, "not a regular file"},
+        {"over the limit",
+         [](auto& state, auto&) {
+             WriteFile(state, "");
+             fs::resize_file(state, kMaxStateBytes + 1);
+         },
+         true, true, "larger than"},
+        {"a damaged text", [](auto& state, auto&) { WriteFile(state, "!!!! not base64"); }, true,
+         true, "could not be decoded"},
+        {"a damaged text, a folder at the backup's place",
+         [](auto& state, auto& bad) {
+             WriteFile(state, "!!!! not base64");
+             fs::create_directories(bad + "/notes");
+         },
+         true, false, "could not be decoded"},
+        {"a folder, a folder at the backup's place",
+         [](auto& state, auto& bad) {
+             fs::create_directories(state + "/inner");
+             fs::create_directories(bad + "/notes");
+         },
+         true, false, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string state = dir.path + "/state.txt";
+        const std::string bad = dir.path + "/state.bad";
+        c.make(state, bad);
+        const std::string before = Describe(state), backupBefore = Describe(bad);
+        MakeGameData();
+        backend.SetStatePath(state);
+        backend.problemLines.clear();
+        testing::internal::CaptureStderr();
+        ReadSaveData();
+        ExpectDefaults();
+        WriteSaveData();  // the first stage creation
+        WriteSaveData();  // the end of the run
+        testing::internal::GetCapturedStderr();
+        if (!c.existed) {
+            EXPECT_EQ(backend.problemLines.size(), 0u);
+            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+            EXPECT_EQ(Describe(bad), backupBefore);
+            continue;
+        }
+        ASSERT_EQ(backend.problemLines.size(), 1u);
+        const std::string& line = backend.problemLines[0];
+        EXPECT_NE(line.find(state), std::string::npos) << line;
+        EXPECT_NE(line.find(c.because), std::string::npos) << line;
+        EXPECT_NE(line.find("the statistics, keys and options start from the defaults"),
+                  std::string::npos)
+            << line;
+        if (c.kept) {
+            EXPECT_NE(line.find("kept as " + bad), std::string::npos) << line;
+            EXPECT_EQ(Describe(bad), before);
+            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+        } else {
+            EXPECT_NE(line.find("it could not be kept as " + bad), std::string::npos) << line;
+            EXPECT_NE(line.find("not replaced while the game runs"), std::string::npos) << line;
+            EXPECT_EQ(Describe(state), before);
+            EXPECT_EQ(Describe(bad), backupBefore);
+        }
+    }
+}
+
+// Without read permission (checked by a user who really lacks it: under root
+// the reading runs as the user "nobody"), the state is moved aside unread, or,
+// in a folder the game may not change, left as it is.
+TEST_F(SavedDataTest, AStateWithoutReadPermissionIsMovedAsideUnreadOrLeftAsItIs) {
+    const std::string stored =
+        Stored("<SAVE><stats><counters mode=\"0\"><matches>55</matches></counters></stats></SAVE>");
+    constexpr uid_t kNobody = 65534;
+    for (const bool folderWritable : {true, false}) {
+        SCOPED_TRACE(folderWritable ? "in a writable folder"
+                                    : "in a folder the game may not change");
+        TempFolder dir;
+        const std::string state = dir.path + "/state.txt";
+        WriteFile(state, stored);
+        ASSERT_EQ(chmod(state.c_str(), 0), 0);
+        ASSERT_EQ(chmod(dir.path.c_str(), folderWritable ? 0777 : 0555), 0);
+        int lines[2];
+        ASSERT_EQ(pipe(lines), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(lines[0]);
+            if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(77);
+            backend.printLog = false;
+            backend.SetStatePath(state);
+            ReadSaveData();
+            WriteSaveData();
+            for (const std::string& line : backend.problemLines)
+                (void)!write(lines[1], (line + "\n").data(), line.size() + 1);
+            _exit(playerStats->matchStats[0].matches == 0 ? 0 : 1);
+        }
+        close(lines[1]);
+        std::string said;
+        char buf[512];
+        for (ssize_t n; (n = read(lines[0], buf, sizeof buf)) > 0;) said.append(buf, n);
+        close(lines[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "could not become the user nobody";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the defaults were not in force";
+        ASSERT_EQ(chmod(dir.path.c_str(), 0700), 0);
+        EXPECT_NE(said.find("could not be read (Permission denied)"), std::string::npos) << said;
+        const std::string left = folderWritable ? dir.path + "/state.bad" : state;
+        ASSERT_EQ(chmod(left.c_str(), 0600), 0);
+        EXPECT_EQ(ReadFile(left), stored);  // every byte, never read by the game
+        if (folderWritable) {
+            EXPECT_NE(said.find("kept as " + left), std::string::npos) << said;
+            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+        } else {
+            EXPECT_NE(said.find("not replaced while the game runs"), std::string::npos) << said;
+        }
+    }
+}
+
+// Near the store's limit: a state the game can write back is read back, and a
+// store that would grow past the limit (the writer spells <x/> as <x></x>) is
+// refused, so the old state still reads at the next start.
+TEST_F(SavedDataTest, AStateNearTheLimitReadsBackAndOneThatWouldGrowPastItStays) {
+    std::string document = DefaultDocument();
+    const std::string zero = "<matches>0</matches>";
+    document.replace(document.find(zero), zero.size(), "<matches>77</matches>");
+    const std::string tail = "</SAVE>";
+    // Base64 takes 4 units for 3: the padding brings the stored text to a few
+    // units under the limit.
+    auto padded = [&](const std::string& extra) {
+        const std::size_t plainRoom = kMaxStateBytes / 4 * 3 - 3;
+        const std::string head = document.substr(0, document.size() - tail.size()) + "<pad>";
+        const std::size_t fill = plainRoom - head.size() - extra.size() - 6 - tail.size();
+        return head + std::string(fill, 'A') + "</pad>" + extra + tail;
+    };
+    std::string growing;
+    for (int i = 0; i < 2000; ++i) growing += "<x/>";
+    for (const bool grows : {false, true}) {
+        SCOPED_TRACE(grows ? "grows past the limit when written" : "written back as it came");
+        TempFolder dir;
+        const std::string state = dir.path + "/state.txt";
+        const std::string stored = Stored(padded(grows ? growing : ""));
+        ASSERT_LE(stored.size(), kMaxStateBytes);
+        ASSERT_GT(stored.size(), kMaxStateBytes - 8);
+        WriteFile(state, stored);
+        MakeGameData();
+        backend.SetStatePath(state);
+        ReadSaveData();
+        EXPECT_EQ(playerStats->matchStats[0].matches, 77);
+        playerStats->matchStats[0].matches = 78;
+        testing::internal::CaptureStderr();
+        WriteSaveData();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("the old file stays") != std::string::npos, grows) << err;
+        MakeGameData();
+        backend.SetStatePath(state);
+        ReadSaveData();
+        EXPECT_TRUE(backend.problemLines.empty());
+        EXPECT_EQ(playerStats->matchStats[0].matches, grows ? 77 : 78);
+    }
+}
+
 // The copy of an unreadable text lies beside the state file and outlives the next write.
 TEST(StateFileBackup, TheCopyLiesBesideTheStateAndSurvivesTheNextStore) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarn-backup-test";
@@ -218,7 +431,7 @@ TEST(StateFileBackup, TheCopyLiesBesideTheStateAndSurvivesTheNextStore) {
     EXPECT_EQ(file.BackupPath(), (dir / "state.bad").string());
     EXPECT_EQ(StateFile("/x.y/state").BackupPath(), "/x.y/state.bad");
     ASSERT_TRUE(file.Store("damaged!"));
-    ASSERT_TRUE(file.StoreBackup(file.Fetch()));
+    ASSERT_TRUE(file.SetAside().kept);
     ASSERT_TRUE(file.Store("fresh"));
     std::ifstream bad(file.BackupPath());
     std::string kept((std::istreambuf_iterator<char>(bad)), std::istreambuf_iterator<char>());

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/particle/particle_emitter.h"
+#include "framework/xml/base64.h"
+#include "game/data/saved_data.h"
 #include "screens/input_config/joystick_config_panel.h"
 #include "screens/menu/multi_menu_option.h"
 #include "tests/screens/title/title_test_fixture.h"
@@ -168,23 +170,31 @@ TEST_F(TitleTest, EscapeEndsTheProgramOnThePromptAndInTheMenu) {
     EXPECT_FALSE(player1Data->inputMapping);
 }
 
-TEST_F(TitleTest, EscapeInTheMenuEndsTheProgramWithoutSaving) {
+// Escape from the menu (false), or EXIT taken with START (true).
+class TitleLeavingTest : public TitleTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TitleLeavingTest, EndsTheProgramStoringAKeyChangedOnTheTitle) {
+    const bool throughExit = GetParam();
     Join();
+    // UP set to I under CONTROLS, after the title's stage creation stored the state.
+    player1Data->inputMapping->SetButton(kActionUp, "I");
+    player1Data->StoreDeviceMapping();
     const int stores = backend.storeCount;
-    Tap(kKeyEsc);
+    if (throughExit) {
+        TapAndSettle(kLeft);
+        ASSERT_EQ(Shown(), "EXIT");
+    }
+    Tap(throughExit ? kStart : kKeyEsc);
     EXPECT_TRUE(backend.quitRequested);
-    EXPECT_EQ(backend.storeCount, stores);
+    EXPECT_EQ(backend.storeCount, stores + 1);
+    const std::string plain =
+        UnscrambleWithKey(Base64ToString(backend.storedText), kSaveScrambleKey);
+    EXPECT_NE(plain.find("<input device=\"keyboard\"><key id=\"0\">I</key>"), std::string::npos)
+        << plain;
 }
 
-TEST_F(TitleTest, ExitEndsTheProgramWithoutSaving) {
-    Join();
-    TapAndSettle(kLeft);
-    ASSERT_EQ(Shown(), "EXIT");
-    const int stores = backend.storeCount;
-    Tap(kStart);
-    EXPECT_TRUE(backend.quitRequested);
-    EXPECT_EQ(backend.storeCount, stores);
-}
+INSTANTIATE_TEST_SUITE_P(EscapeOrExit, TitleLeavingTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Exit" : "Escape"; });
 
 struct EntryCase {
     const char* entry;
