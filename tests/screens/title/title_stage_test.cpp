@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/input_config/joystick_config_panel.h"
+#include "game/stage/joystick_config_panel.h"
 #include "screens/menu/multi_menu_option.h"
 #include "tests/screens/title/title_test_fixture.h"
 
