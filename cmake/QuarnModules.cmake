@@ -27,14 +27,13 @@ endif()
 # one way only; a module that reaches back into one that uses it fails the
 # configure step unless both sit in one group here. Each group is a list of
 # module names or regular expressions over them.
-#   - The application's stages and windows hold display objects, and display
-#     objects are event sources, take the screen and draw through the game.
-#   - The game's application module builds the screens and the match stage, and
-#     those derive from its extended stage, which holds the input configuration
-#     panel of its own screen.
+#   - The framework's stages and windows hold display objects, while display
+#     objects fill the application's interfaces (Updateable, Drawable,
+#     Resource), fire its events and read its screen and random generator.
+#     Untying them would move those base pieces, which most modules include,
+#     into a module of their own.
 set(QUARN_MODULE_CYCLES
-    "framework_app|framework_display"
-    "game_app|game_match|screens_.*")
+    "framework_app|framework_display")
 
 # quarn_module(<name> LAYER <layer> [DEPS ...] [PRIVATE_DEPS ...])
 #   A static library of the *.cpp files of the current folder (an interface

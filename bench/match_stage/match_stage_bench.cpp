@@ -9,15 +9,15 @@
 #include <string>
 
 #include "framework/display/texture_registry.h"
-#include "game/app/device_assignment.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/match/item_manager.h"
 #include "game/match/item_types.h"
 #include "game/match/quarn_stage.h"
 #include "game/maze/game_maze.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/allocation_counter.h"
 

@@ -7,12 +7,12 @@
 #include "framework/input/input_joystick.h"
 #include "framework/input/input_keyboard.h"
 #include "framework/text/font.h"
-#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
 #include "game/data/lock_info_panel.h"
 #include "game/data/saved_data.h"
 #include "game/match/item_stack_slot.h"
 #include "game/match/item_types.h"
+#include "game/stage/device_assignment.h"
 
 namespace {
 bool globalsMade = false;

@@ -11,6 +11,4 @@ bool GameGlobalsMade();
 // run, or between tests), so the next InitGameGlobals starts afresh.
 void ReleaseGameGlobals();
 
-// The display name of the keyboard with the mouse.
-inline constexpr const char* kKeyboardDeviceName = "KEYBOARD + MOUSE";
 inline constexpr int kJoystickPorts = 4;

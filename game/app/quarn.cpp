@@ -7,12 +7,12 @@
 #include "framework/display/color_stack.h"
 #include "framework/display/packed_image.h"
 #include "framework/input/input_devices.h"
-#include "game/app/extended_stage.h"
 #include "game/app/game_setup.h"
 #include "game/app/stage_factory.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/data/saved_data.h"
+#include "game/stage/extended_stage.h"
+#include "game/stage/stage_ids.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,10 +21,6 @@ int ClockDifference(int now, int earlier) {
     return static_cast<int>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(earlier));
 }
 }  // namespace
-
-QUARN* QuarnInstance() {
-    return dynamic_cast<QUARN*>(Game::Instance());
-}
 
 QUARN* QUARN::New() {
     Game::New();

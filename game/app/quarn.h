@@ -57,6 +57,3 @@ class QUARN : public Game {
   private:
     void DrawWipe(float f);
 };
-
-// The running application as a QUARN, or null.
-QUARN* QuarnInstance();

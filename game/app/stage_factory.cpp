@@ -3,8 +3,8 @@
 #include <array>
 
 #include "framework/app/game.h"
-#include "game/app/stage_ids.h"
 #include "game/match/quarn_stage.h"
+#include "game/stage/stage_ids.h"
 #include "screens/credits/credits_stage.h"
 #include "screens/intro/intro_stage.h"
 #include "screens/results/result_stage.h"

@@ -4,9 +4,9 @@
 #include "framework/app/random.h"
 #include "framework/text/font.h"
 #include "framework/text/label.h"
-#include "game/app/extended_stage.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
+#include "game/stage/extended_stage.h"
+#include "game/stage/stage_ids.h"
 
 namespace {
 

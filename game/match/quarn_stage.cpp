@@ -22,7 +22,6 @@
 #include "framework/text/retro_font.h"
 #include "framework/tween/eases.h"
 #include "framework/tween/tween.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/match/ai_logic.h"
 #include "game/match/character.h"
@@ -35,6 +34,7 @@
 #include "game/match/player_stage_data.h"
 #include "game/match/top_bar.h"
 #include "game/maze/game_maze.h"
+#include "game/stage/stage_ids.h"
 #include "platform/platform.h"
 
 namespace {

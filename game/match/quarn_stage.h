@@ -14,11 +14,11 @@
 #include <string>
 
 #include "framework/app/interfaces.h"
-#include "game/app/extended_stage.h"
 #include "game/match/match_cameras.h"
 #include "game/match/match_clock.h"
 #include "game/match/match_effects.h"
 #include "game/maze/extended_maze.h"
+#include "game/stage/extended_stage.h"
 #include "platform/platform.h"
 
 class BasicBoxEngine;

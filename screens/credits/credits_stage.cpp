@@ -8,8 +8,8 @@
 #include "framework/text/font.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
+#include "game/stage/stage_ids.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/app/events.h"
+#include "framework/app/game.h"
 #include "framework/app/timer.h"
 #include "framework/display/rectangle_gdo.h"
 #include "framework/display/static_image.h"
@@ -12,7 +13,7 @@
 #include "framework/tween/eases.h"
 #include "framework/tween/tween_engine.h"
 #include "framework/tween/tween_entry.h"
-#include "game/app/quarn.h"
+#include "game/stage/stage_ids.h"
 
 namespace {
 
@@ -114,8 +115,9 @@ void IntroStage::OnEvent(Object* source, int eventId, Object* data) {
         if (entry->GetName() == "MONSTER_TWEEN") {
             if (Cog* timer = FindCog("FADE_TIMER")) timer->active = true;
         } else if (entry->GetName() == "FADE_TWEEN") {
-            // Straight to the title: the intro leaves without the closing wipe.
-            if (QUARN* game = QuarnInstance()) game->JumpToTitle();
+            // Straight to the title: the pending id at once, not RequestStage,
+            // so the intro leaves without the closing wipe.
+            if (Game* game = Game::Instance()) game->pendingStageId = kStageTitle;
         }
     } else if (eventId == kTimerEvent && dynamic_cast<Timer*>(source)) {
         if (tweenEngine) {

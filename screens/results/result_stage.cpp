@@ -19,11 +19,11 @@
 #include "framework/tween/tween.h"
 #include "framework/tween/tween_engine.h"
 #include "framework/tween/tween_entry.h"
-#include "game/app/stage_ids.h"
 #include "game/data/char_profile.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
 #include "game/data/player_stats.h"
+#include "game/stage/stage_ids.h"
 #include "screens/results/result_labels.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "framework/app/interfaces.h"
-#include "game/app/extended_stage.h"
+#include "game/stage/extended_stage.h"
 
 class EmbossFont;
 class Font;

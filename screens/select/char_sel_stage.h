@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-#include "game/app/extended_stage.h"
+#include "game/stage/extended_stage.h"
 
 class CharRoulette;
 class GDO;

@@ -17,7 +17,7 @@
 #include "framework/particle/particle_engine.h"
 #include "framework/text/label.h"
 #include "framework/tween/tween_engine.h"
-#include "game/app/extended_stage.h"
+#include "game/stage/extended_stage.h"
 #include "screens/menu/option_interface.h"
 
 // The ids the menu entries act on.

@@ -13,9 +13,9 @@
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
-#include "game/app/extended_stage.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
+#include "game/stage/extended_stage.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/fresh_globals.h"
 

@@ -12,9 +12,10 @@
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "game/app/stage_factory.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/data/saved_data.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace {

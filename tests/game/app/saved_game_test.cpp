@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/xml/base64.h"
-#include "game/app/device_assignment.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/data/saved_data.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace {

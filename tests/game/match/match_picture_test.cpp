@@ -6,10 +6,10 @@
 
 #include <set>
 
-#include "game/app/stage_ids.h"
 #include "game/match/pause_menu.h"
 #include "game/match/player_stage_data.h"
 #include "game/match/quarn_stage.h"
+#include "game/stage/stage_ids.h"
 #include "tests/support/window_game.h"
 
 namespace {

@@ -11,12 +11,12 @@
 #include "framework/app/events.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
-#include "game/app/device_assignment.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
 #include "game/match/quarn_stage.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 
 namespace match_test {

@@ -10,7 +10,7 @@
 #include "framework/app/random.h"
 #include "framework/input/input_keyboard.h"
 #include "framework/text/label.h"
-#include "game/app/stage_ids.h"
+#include "game/stage/stage_ids.h"
 #include "hud_fixture.h"
 
 namespace {

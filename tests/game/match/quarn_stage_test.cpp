@@ -30,8 +30,8 @@
 #include "game/match/player_stage_data.h"
 #include "game/match/top_bar.h"
 #include "game/maze/game_maze.h"
+#include "game/stage/joystick_config_panel.h"
 #include "match_stage_fixture.h"
-#include "screens/input_config/joystick_config_panel.h"
 
 namespace {
 

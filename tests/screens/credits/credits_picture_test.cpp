@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "game/app/stage_ids.h"
+#include "game/stage/stage_ids.h"
 #include "screens/credits/credits_stage.h"
 #include "tests/support/window_game.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "framework/text/label.h"
-#include "game/app/stage_ids.h"
+#include "game/stage/stage_ids.h"
 #include "screens/intro/intro_stage.h"
 #include "tests/support/window_game.h"
 

@@ -10,7 +10,7 @@
 #include "framework/text/label.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
-#include "game/app/stage_ids.h"
+#include "game/stage/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/intro/intro_stage.h"
 #include "tests/support/fresh_globals.h"

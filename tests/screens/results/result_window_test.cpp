@@ -3,10 +3,10 @@
 // once the sequence is over the screen allocates nothing per tick or frame.
 #include <gtest/gtest.h>
 
-#include "game/app/device_assignment.h"
-#include "game/app/stage_ids.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "screens/results/result_stage.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/window_game.h"

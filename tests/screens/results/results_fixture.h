@@ -9,9 +9,10 @@
 
 #include "framework/display/static_image.h"
 #include "framework/input/input_devices.h"
-#include "game/app/stage_ids.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "screens/results/result_stage.h"
 #include "tests/game/app/app_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/app/stage_factory.h"
-#include "game/app/stage_ids.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
+#include "game/stage/stage_ids.h"
 #include "screens/results/result_stage.h"
 #include "screens/select/char_roulette.h"
 #include "screens/select/char_sel_stage.h"

@@ -16,6 +16,7 @@
 #include "framework/text/label.h"
 #include "framework/tween/tween.h"
 #include "game/data/content_lock.h"
+#include "game/stage/device_assignment.h"
 #include "screens/select/noise_portrait.h"
 #include "screens/select/profile_card.h"
 #include "tests/screens/select/select_fixture.h"

@@ -3,9 +3,9 @@
 // warmed up the screen allocates nothing per tick or frame.
 #include <gtest/gtest.h>
 
-#include "game/app/device_assignment.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "screens/select/char_roulette.h"
 #include "screens/select/char_sel_stage.h"
 #include "screens/select/profile_card.h"

@@ -8,9 +8,10 @@
 
 #include "framework/input/input_devices.h"
 #include "game/app/stage_factory.h"
-#include "game/app/stage_ids.h"
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "screens/select/char_roulette.h"
 #include "screens/select/char_sel_stage.h"
 #include "tests/game/app/app_fixture.h"

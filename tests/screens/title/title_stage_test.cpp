@@ -8,7 +8,7 @@
 #include "framework/particle/particle_emitter.h"
 #include "framework/xml/base64.h"
 #include "game/data/saved_data.h"
-#include "screens/input_config/joystick_config_panel.h"
+#include "game/stage/joystick_config_panel.h"
 #include "screens/menu/multi_menu_option.h"
 #include "tests/screens/title/title_test_fixture.h"
 

@@ -12,8 +12,8 @@
 #include "framework/text/label.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
+#include "game/stage/stage_ids.h"
 #include "platform/headless/headless_backend.h"
 #include "screens/title/title_stage.h"
 

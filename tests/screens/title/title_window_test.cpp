@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "framework/display/texture_registry.h"
-#include "game/app/device_assignment.h"
 #include "game/app/game_setup.h"
 #include "game/app/quarn.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/stage_ids.h"
 #include "platform/gl/gl_backend.h"
 #include "screens/menu/multi_menu_option.h"
 #include "screens/title/title_stage.h"

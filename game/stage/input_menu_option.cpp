@@ -1,4 +1,4 @@
-#include "screens/input_config/input_menu_option.h"
+#include "game/stage/input_menu_option.h"
 
 #include <memory>
 

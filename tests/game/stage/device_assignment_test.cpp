@@ -6,10 +6,10 @@
 #include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/label.h"
-#include "game/app/device_assignment.h"
-#include "game/app/stage_ids.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/joystick_config_panel.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/joystick_config_panel.h"
+#include "game/stage/stage_ids.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace {

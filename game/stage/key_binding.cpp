@@ -1,7 +1,7 @@
-#include "screens/input_config/key_binding.h"
+#include "game/stage/key_binding.h"
 
-#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
+#include "game/stage/device_assignment.h"
 
 bool AssignKey(int playerNumber, int slot, const std::string& keyName) {
     PlayerData* me = playerNumber == 1 ? player1Data.get() : player2Data.get();

@@ -9,6 +9,9 @@
 
 #include "framework/display/gdo_with_size.h"
 
+// The display name of the keyboard with the mouse.
+inline constexpr const char* kKeyboardDeviceName = "KEYBOARD + MOUSE";
+
 // Source: the application object; data: the PlayerData whose device or key
 // bindings were (re)set.
 inline constexpr int kPlayerDeviceChangedEvent = 1010;

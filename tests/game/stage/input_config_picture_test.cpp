@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/display/widgets/panel.h"
-#include "screens/input_config/joystick_config_panel.h"
-#include "game/app/device_assignment.h"
-#include "game/app/extended_stage.h"
-#include "game/app/stage_ids.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/extended_stage.h"
+#include "game/stage/joystick_config_panel.h"
+#include "game/stage/stage_ids.h"
 #include "tests/support/window_game.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/input_config/joystick_config_menu.h"
+#include "game/stage/joystick_config_menu.h"
 
 #include <memory>
 #include <string>
@@ -9,10 +9,10 @@
 #include "framework/text/font.h"
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
-#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/input_menu_option.h"
-#include "screens/input_config/key_binding.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/input_menu_option.h"
+#include "game/stage/key_binding.h"
 
 namespace {
 

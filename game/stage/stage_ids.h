@@ -1,5 +1,6 @@
 // The ids the stage factory knows. A screen asks for another one with
-// QUARN::RequestStage; kNoStage (framework/app/game.h) means none.
+// Game::RequestStage, which the application fills with its closing wipe;
+// kNoStage (framework/app/game.h) means none.
 #pragma once
 
 enum StageId : int {

@@ -1,4 +1,4 @@
-#include "game/app/device_assignment.h"
+#include "game/stage/device_assignment.h"
 
 #include "framework/app/events.h"
 #include "framework/app/game.h"
@@ -8,9 +8,8 @@
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "framework/text/label.h"
-#include "game/app/extended_stage.h"
-#include "game/app/game_setup.h"
 #include "game/data/game_globals.h"
+#include "game/stage/extended_stage.h"
 
 namespace {
 

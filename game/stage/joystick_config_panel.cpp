@@ -1,12 +1,12 @@
-#include "screens/input_config/joystick_config_panel.h"
+#include "game/stage/joystick_config_panel.h"
 
 #include <memory>
 
 #include "framework/app/events.h"
 #include "framework/app/game.h"
-#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/joystick_config_menu.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/joystick_config_menu.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/app/extended_stage.h"
+#include "game/stage/extended_stage.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@
 #include "framework/input/input_devices.h"
 #include "framework/text/font.h"
 #include "framework/text/label_variants.h"
-#include "game/app/device_assignment.h"
 #include "game/data/game_globals.h"
-#include "screens/input_config/joystick_config_panel.h"
+#include "game/stage/device_assignment.h"
+#include "game/stage/joystick_config_panel.h"
 
 namespace {
 
