@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/fresh_globals.h"
+#include "tests/support/stored_state_texts.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -82,6 +85,82 @@ TEST_F(SavedDataTest, ScrambleIsItsOwnInverseOverEveryUnit) {
     // (key[i mod 30] - c - 1) mod 256
     EXPECT_EQ(static_cast<unsigned char>(ScrambleWithKey("A", "Q")[0]), ('Q' - 'A' - 1) & 0xFF);
     EXPECT_EQ(static_cast<unsigned char>(ScrambleWithKey("z", "Q")[0]), ('Q' - 'z' - 1) & 0xFF);
+}
+
+// What a stored state holds, as the game data shows it.
+struct SavedValues {
+    bool showMiniMap = false;
+    std::array<std::array<int, 3>, 4> counters{};  // matches, victories, draws per mode
+    std::array<int, 8> itemUses{};
+    std::map<std::string, std::array<std::string, 8>> player1, player2;
+};
+
+void Apply(const SavedValues& values) {
+    globalOptions->showMiniMap = values.showMiniMap;
+    for (int mode = 0; mode < 4; ++mode) {
+        MatchStats& m = playerStats->matchStats[mode];
+        m.matches = values.counters[mode][0];
+        m.victories = values.counters[mode][1];
+        m.draws = values.counters[mode][2];
+    }
+    for (int id = 0; id < 8; ++id) playerStats->itemUses[id] = values.itemUses[id];
+    for (const auto& [kind, keys] : values.player1) player1Data->deviceMappings[kind].keys = keys;
+    for (const auto& [kind, keys] : values.player2) player2Data->deviceMappings[kind].keys = keys;
+}
+
+void ExpectGameDataHolds(const SavedValues& values) {
+    EXPECT_EQ(globalOptions->showMiniMap, values.showMiniMap);
+    for (int mode = 0; mode < 4; ++mode) {
+        const MatchStats& m = playerStats->matchStats[mode];
+        EXPECT_EQ((std::array<int, 3>{m.matches, m.victories, m.draws}), values.counters[mode])
+            << "mode " << mode;
+    }
+    for (int id = 0; id < 8; ++id)
+        EXPECT_EQ(playerStats->itemUses[id], values.itemUses[id]) << "item " << id;
+    auto keysOf = [](const PlayerData& player) {
+        std::map<std::string, std::array<std::string, 8>> keys;
+        for (const auto& [kind, entry] : player.deviceMappings) keys[kind] = entry.keys;
+        return keys;
+    };
+    EXPECT_EQ(keysOf(*player1Data), values.player1);
+    EXPECT_EQ(keysOf(*player2Data), values.player2);
+}
+
+// The stored format itself: texts computed outside the game read to exactly
+// their values, and the game writes exactly those texts for them, from nothing
+// and again after reading them.
+TEST_F(SavedDataTest, StoredTextsOfTheFormatReadAndWriteExactly) {
+    SavedValues played;
+    played.showMiniMap = true;
+    played.counters = {{{12, 7, 2}, {3, 0, 1}, {0, 0, 0}, {250, 131, 9}}};
+    played.itemUses = {4, 0, 17, 1, 230, 9, 0, 3};
+    played.player1["joystick"] = {"UP", "DOWN", "LEFT", "RIGHT", "Y", "A", "B", "X"};
+    played.player1["keyboard"] = {"W", "S", "A", "D", "ENTER", "SPACE", "CTRL", "<NONE>"};
+    played.player2["joystick"] = {"LEFT", "RIGHT", "UP", "DOWN", "START", "X", "<NONE>", "L"};
+    played.player2["keyboard"] = {"UP",  "DOWN",      "LEFT",      "RIGHT",
+                                  "INS", "LFT CLICK", "RGT CLICK", "MID CLICK"};
+    const struct {
+        const char* what;
+        const char* stored;
+        SavedValues values;
+    } cases[] = {
+        {"first start", stored_state::kFirstStart, SavedValues{}},
+        {"played", stored_state::kPlayed, played},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeGameData();
+        Apply(c.values);
+        WriteSaveData();
+        EXPECT_EQ(backend.storedText, c.stored);
+
+        MakeGameData();
+        backend.storedText = c.stored;
+        ReadSaveData();
+        ExpectGameDataHolds(c.values);
+        WriteSaveData();
+        EXPECT_EQ(backend.storedText, c.stored);
+    }
 }
 
 TEST_F(SavedDataTest, FirstStartWritesTheDefaultDocument) {
