@@ -246,3 +246,24 @@ function(quarn_fuzzer name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
   add_dependencies(quarn_fuzzers ${name})
 endfunction()
+
+# quarn_fuzz_seeds(<fuzzer> SOURCES ... [DEPS ...] OUTPUT <file>)
+#   A program that the build runs once to write the fuzzer's seeds into
+#   fuzz-seeds/<fuzzer>/; OUTPUT names one of the files it writes there.
+function(quarn_fuzz_seeds fuzzer)
+  cmake_parse_arguments(S "" "OUTPUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT QUARN_FUZZ)
+    return()
+  endif()
+  set(writer ${fuzzer}_seed_writer)
+  add_executable(${writer} ${S_SOURCES})
+  target_include_directories(${writer} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${writer} PRIVATE ${S_DEPS} quarn_warnings)
+  set(seed_dir ${PROJECT_BINARY_DIR}/fuzz-seeds/${fuzzer})
+  add_custom_command(OUTPUT ${seed_dir}/${S_OUTPUT}
+    COMMAND ${writer} ${seed_dir}
+    DEPENDS ${writer}
+    COMMENT "Seeds of ${fuzzer}")
+  add_custom_target(${fuzzer}_seeds DEPENDS ${seed_dir}/${S_OUTPUT})
+  add_dependencies(quarn_fuzzers ${fuzzer}_seeds)
+endfunction()

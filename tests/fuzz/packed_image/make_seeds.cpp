@@ -3,12 +3,12 @@
 // progressive JPEG, grey and colour; PNG of each channel count), so the
 // fuzzer starts inside both decoders rather than at their first byte.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tests/fuzz/seed_writer.h"
 #include "tools/common/png_encode.h"
 
 namespace {
@@ -20,22 +20,16 @@ std::vector<std::uint8_t> Pattern(int w, int h, int channels) {
 }
 
 bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return fuzz_seeds::Write(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
+    const auto found = fuzz_seeds::Folder(argc, argv);
+    if (!found) return 2;
+    const std::filesystem::path& folder = *found;
     bool ok = true;
     ok &= Write(folder / "baseline.jpg", EncodeJpeg(16, 16, 3, Pattern(16, 16, 3), 80));
     ok &= Write(folder / "baseline_odd.jpg", EncodeJpeg(13, 5, 3, Pattern(13, 5, 3), 60));
