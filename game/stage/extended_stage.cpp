@@ -81,11 +81,26 @@ int ExtendedStage::Load() {
 }
 
 bool ExtendedStage::PreUpdate(int ms) {
-    if (inputConfigPanel && inputConfigPanel->enabled) {
-        if (overlay) overlay->Update(ms);
+    if (!inputConfigPanel || !inputConfigPanel->enabled) return true;
+    if (!overlay) return false;
+    if (!inputConfigPanel->IsClosing()) {
+        overlay->Update(ms);
         return false;
     }
-    return true;
+    // The player has left the panel: while it stretches shut its menus take no
+    // input, or a key pressed within its closing would choose a row or bind a
+    // key after EXIT. The rest of the overlay (toasts, prompt) runs as ever.
+    const int count = overlay->ChildCount();
+    for (int i = 0; i < count && i < overlay->ChildCount(); ++i) {
+        GDO* child = overlay->GetChild(i);
+        if (!child || !child->IsActive()) continue;
+        if (child == inputConfigPanel) {
+            inputConfigPanel->UpdateStretch(ms);
+        } else {
+            child->Update(ms);
+        }
+    }
+    return false;
 }
 
 void ExtendedStage::OnUpdate(int ms) {

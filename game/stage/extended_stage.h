@@ -42,7 +42,8 @@ class ExtendedStage : public Stage {
     // call that reports 100 adds the toasts and pushes the overlay on `windows`.
     int Load() override;
     // False (the stage is skipped) while the input configuration panel is open;
-    // then only the overlay updates.
+    // then only the overlay updates. A panel that closes gets no input: it
+    // only stretches shut.
     bool PreUpdate(int ms) override;
     // Device hand-out, then Stage::OnUpdate. Subclasses that override it call it.
     void OnUpdate(int ms) override;

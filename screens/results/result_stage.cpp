@@ -23,6 +23,7 @@
 #include "game/data/char_roster.h"
 #include "game/data/game_globals.h"
 #include "game/data/player_stats.h"
+#include "game/data/saved_data.h"
 #include "game/stage/stage_ids.h"
 #include "screens/results/result_labels.h"
 
@@ -141,6 +142,9 @@ void ResultStage::RecordMatch() {
     } else if (player1Wins_) {
         CountOne(stats.victories);
     }
+    // Stored at once: the player may stay on the results for long, and a kill
+    // or a power loss there must not take the match along.
+    WriteSaveData();
 }
 
 void ResultStage::LoadStep(int step) {

@@ -56,6 +56,11 @@ float Panel::Height() {
 void Panel::Update(int ms) {
     if (!enabled) return;
     GDO::Update(ms);
+    UpdateStretch(ms);
+}
+
+void Panel::UpdateStretch(int ms) {
+    if (!enabled) return;
     if (tween.IsRunning()) {
         tween.Update(ms);
         scale.y = tween.GetValue();

@@ -38,6 +38,9 @@ class Panel : public EmptyGDOContainer {
 
     // Only while enabled: the children, then the stretch.
     void Update(int ms) override;
+    // The stretch alone, without the children: what a panel on its way out
+    // still does while its owner gives it no input (see IsClosing).
+    void UpdateStretch(int ms);
     // Releases the content with the other children and forgets it.
     void Free() override;
 };

@@ -2,11 +2,14 @@
 // stands the stage still, the prompt for player 2 and the toasts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/label_variants.h"
 #include "game/data/game_globals.h"
 #include "game/stage/device_assignment.h"
+#include "game/stage/joystick_config_menu.h"
 #include "game/stage/joystick_config_panel.h"
 #include "game/stage/stage_ids.h"
 #include "tests/game/app/app_fixture.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kKeySpace = 32;
 constexpr int kKeyUpArrow = 38;
+constexpr int kKeyL = 'L', kKeyS = 'S';
 
 class ExtendedStageTest : public AppTest {
   protected:
@@ -110,6 +114,57 @@ TEST_F(ExtendedStageTest, AnOpenInputPanelStandsTheStageStill) {
     backend.Step(16);
     backend.Step(16);
     EXPECT_GT(title->cog->ticks, ticks);
+}
+
+// Player 1 on the keyboard leaves the input panel with CANCEL and ACCEPT on
+// "EXIT", then presses keys one tick apart while the panel closes (300 ms).
+// None of them reaches its menus: the panel reopens on the device row, waiting
+// for nothing, and every key is what it was.
+TEST_F(ExtendedStageTest, AClosingInputPanelTakesNoInput) {
+    const struct {
+        const char* name;
+        std::vector<int> keys;
+    } cases[] = {
+        {"a second ACCEPT chooses the device row", {kKeySpace}},
+        {"DOWN, ACCEPT and a key bind UP", {kKeyS, kKeySpace, kKeyL}},
+    };
+    StartOnTitle();
+    ASSERT_TRUE(AssignDevice(1, kKeyboardDeviceName));
+    JoystickConfigPanel* panel = title->inputConfigPanel;
+    JoystickConfigMenu* menu = panel->player1Menu;
+    auto stepUntil = [this](auto done) {
+        for (int i = 0; i < 60 && !done(); ++i) backend.Step(16);
+        return done();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenInputConfigPanel();
+        ASSERT_TRUE(stepUntil([&] { return !panel->IsAnimating(); }));
+        for (int key : {static_cast<int>(kKeyCtrl), kKeySpace}) {  // CANCEL jumps to "EXIT", ACCEPT closes
+            backend.TapKey(key);
+            backend.Step(16);
+        }
+        ASSERT_TRUE(panel->IsClosing());
+        for (int key : c.keys) {
+            backend.TapKey(key);
+            backend.Step(16);
+            ASSERT_TRUE(panel->IsClosing());
+        }
+        ASSERT_TRUE(stepUntil([&] { return !panel->visible; }));
+        EXPECT_EQ(player1Data->inputMapping->GetKeyName(kActionUp), "W");
+
+        OpenInputConfigPanel();
+        ASSERT_TRUE(stepUntil([&] { return !panel->IsAnimating(); }));
+        EXPECT_FALSE(menu->IsWaiting());
+        EXPECT_EQ(menu->GetSelectedIndex(), JoystickConfigMenu::kDeviceRow);
+        EXPECT_EQ(player1Data->inputMapping->GetDeviceName(), kKeyboardDeviceName);
+        // The open panel still takes its keys: DOWN reaches "UP".
+        backend.TapKey(kKeyS);
+        backend.Step(16);
+        EXPECT_EQ(menu->GetSelectedIndex(), JoystickConfigMenu::kFirstActionRow);
+        panel->Hide(true);
+        backend.Step(16);
+    }
 }
 
 TEST_F(ExtendedStageTest, TheHitThatGivesADeviceSkipsThatTick) {

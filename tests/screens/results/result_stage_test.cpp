@@ -12,6 +12,8 @@
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
 #include "framework/text/retro_font.h"
+#include "framework/xml/base64.h"
+#include "game/data/saved_data.h"
 #include "framework/tween/tween_engine.h"
 #include "tests/screens/results/results_fixture.h"
 
@@ -152,6 +154,33 @@ TEST_F(ResultsTest, HoldingAcceptRunsFourTimesFasterButALeaveNeedsANewHit) {
     backend.TapKey(kAccept);
     Step();
     EXPECT_EQ(quarn->requests, std::vector<int>{kStageCharSelectSingle});
+}
+
+// The match is in the stored state as soon as the results have counted it,
+// before any key: a kill or a power loss on the results keeps it.
+TEST_F(ResultsTest, TheCountedMatchIsStoredAtOnce) {
+    const struct {
+        int mode;
+        int score1, score2;
+        const char* counters;
+    } cases[] = {
+        {kGameModeSingle, 9, 4,
+         "<counters mode=\"0\"><matches>1</matches><victories>1</victories><draws>0</draws>"},
+        {kGameModeTwoPlayers, 2, 2,
+         "<counters mode=\"1\"><matches>1</matches><victories>0</victories><draws>1</draws>"},
+        {kGameModeTwoPlayers, 0, 7,
+         "<counters mode=\"1\"><matches>1</matches><victories>0</victories><draws>0</draws>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counters);
+        backend.storedText.clear();  // each run starts from a first start
+        Open({.score = c.score1}, {.score = c.score2}, c.mode);
+        const std::string plain =
+            UnscrambleWithKey(Base64ToString(backend.storedText), kSaveScrambleKey);
+        EXPECT_NE(plain.find(c.counters), std::string::npos) << plain;
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ResultsTest, WithoutAModeNothingIsCountedAndMissingCharactersFallBack) {
