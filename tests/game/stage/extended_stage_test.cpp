@@ -140,7 +140,8 @@ TEST_F(ExtendedStageTest, AClosingInputPanelTakesNoInput) {
         SCOPED_TRACE(c.name);
         OpenInputConfigPanel();
         ASSERT_TRUE(stepUntil([&] { return !panel->IsAnimating(); }));
-        for (int key : {static_cast<int>(kKeyCtrl), kKeySpace}) {  // CANCEL jumps to "EXIT", ACCEPT closes
+        for (int key :
+             {static_cast<int>(kKeyCtrl), kKeySpace}) {  // CANCEL jumps to "EXIT", ACCEPT closes
             backend.TapKey(key);
             backend.Step(16);
         }

@@ -12,9 +12,9 @@
 #include "framework/text/label.h"
 #include "framework/text/label_variants.h"
 #include "framework/text/retro_font.h"
+#include "framework/tween/tween_engine.h"
 #include "framework/xml/base64.h"
 #include "game/data/saved_data.h"
-#include "framework/tween/tween_engine.h"
 #include "tests/screens/results/results_fixture.h"
 
 namespace {
