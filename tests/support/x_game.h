@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,6 +59,29 @@ inline ::Window FindQuarnWindow(Display* d, ::Window w, pid_t pid) {
         if (children) XFree(children);
     }
     return found;
+}
+
+// The window's picture as RGB rows (w * h * 3 bytes), the window raised first
+// as others may lie over it; empty when it cannot be read.
+inline std::vector<std::uint8_t> GrabWindowRgb(Display* d, ::Window win, int w, int h) {
+    XRaiseWindow(d, win);
+    XSync(d, False);
+    XImage* img = XGetImage(d, win, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            AllPlanes, ZPixmap);
+    if (!img) return {};
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned long p = XGetPixel(img, x, y);
+            std::uint8_t* o = &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(x)) *
+                                   3];
+            o[0] = static_cast<std::uint8_t>(p >> 16);
+            o[1] = static_cast<std::uint8_t>(p >> 8);
+            o[2] = static_cast<std::uint8_t>(p);
+        }
+    XDestroyImage(img);
+    return rgb;
 }
 
 class XGame {

@@ -221,22 +221,7 @@ class OtherWindow {
 };
 
 Capture Grab(Display* d, Window win) {
-    Capture c;
-    XRaiseWindow(d, win);
-    XSync(d, False);
-    XImage* img = XGetImage(d, win, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-    if (!img) return c;
-    c.rgb.resize(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const unsigned long p = XGetPixel(img, x, y);
-            std::uint8_t* o = &c.rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3];
-            o[0] = static_cast<std::uint8_t>(p >> 16);
-            o[1] = static_cast<std::uint8_t>(p >> 8);
-            o[2] = static_cast<std::uint8_t>(p);
-        }
-    XDestroyImage(img);
-    return c;
+    return Capture{GrabWindowRgb(d, win, kWidth, kHeight)};
 }
 
 TEST(MatchWindow, APlayerReachesAMatchAgainstTheComputerAndLeavesThroughTheTitlesExit) {

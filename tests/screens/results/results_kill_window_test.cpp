@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/screens/results/stored_matches.h"
+#include "tests/game/data/stored_keys.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/x_game.h"
 #include "tools/common/png_encode.h"
@@ -29,24 +29,11 @@ constexpr auto kMatchToResults = 240s;
 // Longer than the menu's slide (500 ms) and a panel's stretch (300 ms).
 constexpr auto kSettle = 700ms;
 
-// The window's picture as RGB rows, our window raised first; empty on failure.
+// The window's picture, also written to the build folder; empty on failure.
 std::vector<std::uint8_t> Shoot(const XGame& game, const std::string& file) {
-    Display* d = game.display();
-    XRaiseWindow(d, game.win);
-    XSync(d, False);
-    XImage* img = XGetImage(d, game.win, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
-    if (!img) return {};
-    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(kWidth) * kHeight * 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            const unsigned long p = XGetPixel(img, x, y);
-            std::uint8_t* o = &rgb[(static_cast<std::size_t>(y) * kWidth + x) * 3];
-            o[0] = static_cast<std::uint8_t>(p >> 16);
-            o[1] = static_cast<std::uint8_t>(p >> 8);
-            o[2] = static_cast<std::uint8_t>(p);
-        }
-    XDestroyImage(img);
-    WritePngFile(std::string(QUARN_BUILD_DIR) + "/" + file, kWidth, kHeight, 3, rgb);
+    std::vector<std::uint8_t> rgb = GrabWindowRgb(game.display(), game.win, kWidth, kHeight);
+    if (!rgb.empty())
+        WritePngFile(std::string(QUARN_BUILD_DIR) + "/" + file, kWidth, kHeight, 3, rgb);
     return rgb;
 }
 
