@@ -92,9 +92,6 @@ constexpr time_t kStaleSeconds = 60;
 // The system's own limit on the links one path may pass through.
 constexpr int kMaxLinkHops = 40;
 
-// Backups take "<name>.bad" and then "<name>.bad.1" up to this number.
-constexpr int kMaxBackupNumber = 9999;
-
 // Where the state's bytes are: the path itself, or the final target of the
 // chain of links it starts (a relative target counts from its link's folder).
 // The target may be missing; `error` is set when the chain cannot be followed.
@@ -295,7 +292,7 @@ StateBackup StateFile::SetAside() const {
     const FinalTarget at = FollowLinks(path_);
     if (at.error != 0) return fail(at.error);
     const std::string first = backup.where;
-    for (int number = 0; number <= kMaxBackupNumber; ++number) {
+    for (int number = 0; number <= kMaxStateBackupNumber; ++number) {
         backup.where = number == 0 ? first : first + "." + std::to_string(number);
         const int err = MoveWithoutReplacing(at.path, backup.where);
         if (err == EEXIST) continue;  // an older state kept aside: never replaced
@@ -306,7 +303,11 @@ StateBackup StateFile::SetAside() const {
         held_ = false;
         return backup;
     }
-    return fail(EEXIST);
+    fail(EEXIST);
+    backup.where = first;
+    backup.failure = "that name and the next " + std::to_string(kMaxStateBackupNumber) +
+                     " numbered ones are taken";
+    return backup;
 }
 
 void StateFile::ClearStaleTemporaries(const std::string& target) const {

@@ -87,3 +87,7 @@ class StateFile {
 // so that only what no state of the game could be is refused, and whatever the
 // store accepts reads back.
 constexpr std::size_t kMaxStateBytes = std::size_t{16} << 20;
+
+// States set aside take "<name>.bad", then "<name>.bad.1" up to this number:
+// far more than a player would keep.
+constexpr int kMaxStateBackupNumber = 999;

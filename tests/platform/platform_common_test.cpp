@@ -139,13 +139,14 @@ TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
     fs::remove(keep);
     ASSERT_TRUE(file.Store(""));
     EXPECT_EQ(file.Fetch(), "");
-    // Only the state file remains: no temporary files are left behind.
+    // Only the state file and its lock remain: no temporary files are left behind.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(dir.path + "/deep/quarn")) {
-        EXPECT_EQ(e.path().filename(), "state.txt");
+        EXPECT_TRUE(e.path().filename() == "state.txt" || e.path().filename() == "state.lock")
+            << e.path();
         ++entries;
     }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entries, 2);
     struct stat st {};
     ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -228,7 +229,8 @@ TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("replacing"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir.path + "/s/state.txt/inner"));
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path + "/s")) ++entries;
+    for (const auto& e : fs::directory_iterator(dir.path + "/s"))
+        entries += e.path().filename() != "state.lock";
     EXPECT_EQ(entries, 1);  // the temporary file was removed
 }
 
@@ -305,17 +307,24 @@ TEST(StateFile, AStateThatIsThereButCannotBeReadIsNeverReplacedBeforeItIsMovedAs
     }
 }
 
+// Takes every name a state set aside beside `bad` could have, the first one
+// with a folder that holds something.
+void TakeEveryBackupName(const std::string& bad) {
+    fs::create_directories(bad + "/notes");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
+}
+
 TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
     WriteFile(state, "damaged!");
-    // The place of the copy is taken by a folder that holds something.
-    fs::create_directories(dir.path + "/state.bad/notes");
+    TakeEveryBackupName(dir.path + "/state.bad");
     StateFile file(state);
     ASSERT_EQ(file.Read().text, "damaged!");
     const StateBackup moved = file.SetAside();
     EXPECT_FALSE(moved.kept);
-    EXPECT_NE(moved.failure, "");
+    EXPECT_EQ(moved.where, dir.path + "/state.bad");
+    EXPECT_NE(moved.failure.find("are taken"), std::string::npos) << moved.failure;
     EXPECT_TRUE(file.Held());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file.Store("fresh"));

@@ -318,6 +318,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Takes every name a state set aside beside `bad` could have, the first one
+// with a folder that holds something.
+void TakeEveryBackupName(const std::string& bad) {
+    std::filesystem::create_directories(bad + "/notes");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
+}
+
 // ReadSaveData over a real state file, then the stores of a run (stage
 // creations and the end): every way a state can be there and yet not be usable.
 TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
@@ -350,16 +357,16 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
          true, true, "larger than"},
         {"a damaged text", [](auto& state, auto&) { WriteFile(state, "!!!! not base64"); }, true,
          true, "could not be decoded"},
-        {"a damaged text, a folder at the backup's place",
+        {"a damaged text, every backup name taken",
          [](auto& state, auto& bad) {
              WriteFile(state, "!!!! not base64");
-             fs::create_directories(bad + "/notes");
+             TakeEveryBackupName(bad);
          },
          true, false, "could not be decoded"},
-        {"a folder, a folder at the backup's place",
+        {"a folder, every backup name taken",
          [](auto& state, auto& bad) {
              fs::create_directories(state + "/inner");
-             fs::create_directories(bad + "/notes");
+             TakeEveryBackupName(bad);
          },
          true, false, "not a regular file"},
     };
