@@ -334,8 +334,8 @@ void StateFile::ClearStaleTemporaries(const std::string& target) const {
     if (target != path_) clear(target);
 }
 
-bool StateFile::WriteReplacing(const std::string& target, const std::string& text,
-                               bool makeFolders, const std::string& shown) {
+bool StateFile::WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
+                               const std::string& shown) {
     const std::string folder = FolderOf(target);
     if (makeFolders && !MakeFolders(folder)) {
         Report(shown, "making its folder", errno);

@@ -65,8 +65,8 @@ class StateFile {
     static bool HoldsExactly(const std::string& target, const std::string& text);
     // Temp file beside `target`, written whole, synced, renamed over it;
     // failures are reported for `shown`.
-    static bool WriteReplacing(const std::string& target, const std::string& text,
-                               bool makeFolders, const std::string& shown);
+    static bool WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
+                               const std::string& shown);
     // Before the first store: removes the temporary files that stores killed
     // before their rename left beside the state, its final target or their
     // backups, so the folder never grows. Only files untouched for a minute

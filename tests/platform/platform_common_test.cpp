@@ -35,6 +35,13 @@ std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// What the link at `path` points to, or "(not a link)".
+std::string LinkTarget(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    return ec ? "(not a link)" : target.string();
+}
+
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
@@ -375,7 +382,7 @@ TEST(StateFile, EachStateSetAsideTakesTheFirstFreeNameAndReplacesNothing) {
         EXPECT_TRUE(file.Store("fresh"));
     }
     for (const auto& run : runs) EXPECT_EQ(ReadAll(run.keptAs), run.text) << run.keptAs;
-    EXPECT_EQ(fs::read_symlink(bad + ".1"), dir.path + "/gone");
+    EXPECT_EQ(LinkTarget(bad + ".1"), dir.path + "/gone");
     EXPECT_TRUE(fs::is_directory(bad + ".3/notes"));
 }
 
@@ -393,13 +400,14 @@ TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
     EXPECT_EQ(file.Fetch(), "QUJD");
     ASSERT_TRUE(file.Store("QUJDQUJD"));
     auto linksStay = [&] {
-        EXPECT_EQ(fs::read_symlink(state), "../sync/hop");
-        EXPECT_EQ(fs::read_symlink(hop), target);
+        EXPECT_EQ(LinkTarget(state), "../sync/hop");
+        EXPECT_EQ(LinkTarget(hop), target);
     };
     linksStay();
     EXPECT_EQ(ReadAll(target), "QUJDQUJD");
     // The same text again is seen through the links: the target stays as it is.
-    struct stat before {}, after {};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(stat(target.c_str(), &before), 0);
     ASSERT_TRUE(file.Store("QUJDQUJD"));
     ASSERT_EQ(stat(target.c_str(), &after), 0);
@@ -421,7 +429,8 @@ TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
     const struct {
         const char* what;
         bool folderThere;
-    } cases[] = {{"its folder is there", true}, {"its folder is missing (a drive not mounted)", false}};
+    } cases[] = {{"its folder is there", true},
+                 {"its folder is missing (a drive not mounted)", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder dir;
@@ -438,7 +447,7 @@ TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(file.Store("QUJD"), c.folderThere);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(fs::read_symlink(state), target);
+        EXPECT_EQ(LinkTarget(state), target);
         if (c.folderThere) {
             EXPECT_EQ(err, "");
             EXPECT_EQ(ReadAll(target), "QUJD");
