@@ -114,7 +114,7 @@ FinalTarget FollowLinks(const std::string& path) {
             return at;
         }
         const std::string target(buf, static_cast<std::size_t>(n));
-        at.path = target[0] == '/' ? target : FolderOf(at.path) + "/" + target;
+        at.path = !target.empty() && target[0] == '/' ? target : FolderOf(at.path) + "/" + target;
         at.viaLink = true;
     }
     at.error = ELOOP;
@@ -196,10 +196,13 @@ bool StateFile::MayChange() const {
         // Decided once: a game that started while another one ran read the
         // state before that one stored its own, so nothing it stores later,
         // not even after the other one ended, may replace that.
+        // Read-only and non-blocking: a lock takes no write permission, and a
+        // FIFO put at its place cannot hang the game.
         const std::string lock = LockPath();
-        int fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+        int fd = open(lock.c_str(), kFlags, 0600);
         if (fd < 0 && errno == ENOENT && MakeFolders(FolderOf(lock)))
-            fd = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            fd = open(lock.c_str(), kFlags, 0600);
         lock_ = Lock::Unavailable;
         if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
             lockFd_ = fd;
