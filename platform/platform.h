@@ -245,6 +245,10 @@ struct StoredState {
     std::string text;     // the whole stored text; "" when none, or when unreadable
     std::string failure;  // why a state that exists could not be read; "" otherwise
     std::string where;    // the state as a player finds it (its file), for messages
+    // The state is a link whose final target is not there (a drive not
+    // mounted): that target. Nothing to keep aside; a store creates it when
+    // its folder is there.
+    std::string missingTarget;
     bool Exists() const { return !text.empty() || !failure.empty(); }
 };
 // What became of a state moved aside by KeepStateBackup.
@@ -256,14 +260,17 @@ struct StateBackup {
 // The stored state; an empty one counts as none (it holds nothing to lose).
 StoredState FetchStateText();
 // Replaces the stored text as a whole, atomically. On failure, for a text over
-// the store's size limit (the same for reading and writing) and while a state
-// that could not be kept aside is held, the old one stays and stderr says why.
+// the store's size limit (the same for reading and writing), while a state
+// that could not be kept aside is held and in a game started while another one
+// runs on the same state, the old one stays and stderr says why.
 void StoreStateText(const std::string& text);
 // Moves the stored state that the game could not use aside, under the state's
-// name with ".bad" (replacing an older one), so that it outlives the next
-// StoreStateText. A rename: it needs no read permission and keeps every byte.
-// A state that could not be read is not replaced before it was moved; one that
-// cannot be moved is never replaced in this run.
+// name with ".bad", or ".bad.1", ".bad.2" and on when that is taken (an older
+// one is never replaced), so that it outlives the next StoreStateText. A
+// rename: it needs no read permission and keeps every byte. A state that could
+// not be read is not replaced before it was moved; one that cannot be moved is
+// never replaced in this run. A game that finds another one running on the
+// same state stores nothing and moves nothing in its run.
 StateBackup KeepStateBackup();
 
 // ---- console, errors and text helpers ----------------------------------------

@@ -92,6 +92,13 @@ std::string ResetLine(const StoredState& stored, const StateBackup& backup) {
            "), so it is not replaced while the game runs";
 }
 
+// The line for a state that is a link to nothing (a drive not mounted): there
+// is nothing to keep aside, and the player must know where the game looked.
+std::string MissingTargetLine(const StoredState& stored) {
+    return "quarn: the saved state " + stored.where + " is a link to " + stored.missingTarget +
+           ", which is not there; the statistics, keys and options start from the defaults";
+}
+
 }  // namespace
 
 std::string ScrambleWithKey(const std::string& text, const std::string& key) {
@@ -158,7 +165,11 @@ void ReadSaveData() {
     if (!saveDocument) {
         // A state that is there but cannot be used is moved aside before the
         // first write replaces it; the store keeps one it could not move.
-        if (stored.Exists()) ProblemLog(ResetLine(stored, KeepStateBackup()));
+        if (stored.Exists()) {
+            ProblemLog(ResetLine(stored, KeepStateBackup()));
+        } else if (!stored.missingTarget.empty()) {
+            ProblemLog(MissingTargetLine(stored));
+        }
         saveDocument = BuildSaveXml(nullptr);
     }
     ApplyDocument(saveDocument.get());

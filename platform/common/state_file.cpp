@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,18 +50,21 @@ bool MakeFolders(const std::string& folder) {
 }
 
 // The name of a temporary file of WriteReplacing for `base`: base + "." and
-// the six letters or digits that mkostemp puts in place of "XXXXXX".
-bool IsTemporaryName(const std::string& name, const std::string& base) {
+// the six letters or digits that mkostemp puts in place of "XXXXXX". After a
+// backup's name, digits alone are a numbered backup, never a temporary file.
+bool IsTemporaryName(const std::string& name, const std::string& base, bool numbersAreBackups) {
     constexpr std::size_t kSuffix = 6;
     if (name.size() != base.size() + 1 + kSuffix || name.compare(0, base.size(), base) != 0 ||
         name[base.size()] != '.') {
         return false;
     }
+    bool digitsOnly = true;
     for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(name[i]);
         if (!std::isalnum(c)) return false;
+        if (!std::isdigit(c)) digitsOnly = false;
     }
-    return true;
+    return !(numbersAreBackups && digitsOnly);
 }
 
 std::string FileName(const std::string& path) {
@@ -71,8 +77,75 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// `path` with the extension of its last name (if any) replaced by `extension`.
+std::string WithExtension(const std::string& path, const char* extension) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension =
+        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasExtension ? path.substr(0, dot) : path) + extension;
+}
+
 // A temporary file this much older than now belongs to no store in progress.
 constexpr time_t kStaleSeconds = 60;
+
+// The system's own limit on the links one path may pass through.
+constexpr int kMaxLinkHops = 40;
+
+// Where the state's bytes are: the path itself, or the final target of the
+// chain of links it starts (a relative target counts from its link's folder).
+// The target may be missing; `error` is set when the chain cannot be followed.
+struct FinalTarget {
+    std::string path;
+    bool viaLink = false;
+    int error = 0;
+};
+
+FinalTarget FollowLinks(const std::string& path) {
+    FinalTarget at;
+    at.path = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (lstat(at.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        char buf[PATH_MAX];
+        const ssize_t n = readlink(at.path.c_str(), buf, sizeof buf);
+        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
+            at.error = n < 0 ? errno : ENAMETOOLONG;
+            return at;
+        }
+        const std::string target(buf, static_cast<std::size_t>(n));
+        at.path = !target.empty() && target[0] == '/' ? target : FolderOf(at.path) + "/" + target;
+        at.viaLink = true;
+    }
+    at.error = ELOOP;
+    return at;
+}
+
+// The state as messages name it: its path, and the target a link leads to.
+std::string Shown(const std::string& path, const FinalTarget& at) {
+    return at.viaLink ? path + " (a link to " + at.path + ")" : path;
+}
+
+// Renames `from` to `to` unless something is at `to` (then EEXIST): 0 or the
+// error. Where the filesystem has no such rename, a second name and the
+// removal of the first do the same and still never replace anything.
+int MoveWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    // Kept under the new name even when the old one cannot go: a store replaces it.
+    unlink(from.c_str());
+    return 0;
+}
+
+// The folder's entries (a rename, a new file) survive a power loss.
+void SyncFolder(const std::string& folder) {
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
 
 }  // namespace
 
@@ -90,25 +163,70 @@ std::string StateFile::MissingPathReason() {
     return std::string("HOME is \"") + home + "\", not an absolute path";
 }
 
+StateFile::~StateFile() {
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
 StoredState StateFile::Read() const {
     StoredState state;
     state.where = path_;
-    const auto bytes = ReadWholeFile(path_, kMaxStateBytes, state.failure);
-    if (bytes) state.text.assign(bytes->begin(), bytes->end());
+    const FinalTarget at = FollowLinks(path_);
+    if (at.error != 0) {
+        state.failure = std::strerror(at.error);
+    } else {
+        const auto bytes = ReadWholeFile(at.path, kMaxStateBytes, state.failure);
+        if (bytes) state.text.assign(bytes->begin(), bytes->end());
+        if (!bytes && state.failure.empty() && at.viaLink) state.missingTarget = at.path;
+    }
     // Until it has been moved aside, nothing may replace what could not be read.
     if (!state.failure.empty()) held_ = true;
     return state;
 }
 
 std::string StateFile::BackupPath() const {
-    const std::size_t slash = path_.rfind('/');
-    const std::size_t dot = path_.rfind('.');
-    const bool hasExtension =
-        dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
-    return (hasExtension ? path_.substr(0, dot) : path_) + ".bad";
+    return WithExtension(FollowLinks(path_).path, ".bad");
+}
+
+std::string StateFile::LockPath() const {
+    return WithExtension(path_, ".lock");
+}
+
+bool StateFile::MayChange() const {
+    if (lock_ == Lock::Untried) {
+        // Decided once: a game that started while another one ran read the
+        // state before that one stored its own, so nothing it stores later,
+        // not even after the other one ended, may replace that.
+        // Read-only and non-blocking: a lock takes no write permission, and a
+        // FIFO put at its place cannot hang the game.
+        const std::string lock = LockPath();
+        constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+        int fd = open(lock.c_str(), kFlags, 0600);
+        if (fd < 0 && errno == ENOENT && MakeFolders(FolderOf(lock)))
+            fd = open(lock.c_str(), kFlags, 0600);
+        lock_ = Lock::Unavailable;
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lockFd_ = fd;
+            lock_ = Lock::Held;
+        } else if (fd >= 0) {
+            if (errno == EWOULDBLOCK) lock_ = Lock::Refused;
+            close(fd);
+        }
+    }
+    if (lock_ != Lock::Refused) return true;
+    if (!lockReported_) {
+        std::fprintf(stderr,
+                     "quarn: another game is running with the saved state %s (it holds %s); "
+                     "this one plays but stores nothing, so what changes in this run is not "
+                     "kept\n",
+                     path_.c_str(), LockPath().c_str());
+        std::fflush(stderr);
+        lockReported_ = true;
+    }
+    return false;
 }
 
 bool StateFile::Store(const std::string& text) const {
+    if (!MayChange()) return false;
     if (held_) {
         // Said once (the game stores at every stage switch), and not after a
         // failed SetAside, whose caller says so.
@@ -131,22 +249,29 @@ bool StateFile::Store(const std::string& text) const {
         std::fflush(stderr);
         return false;
     }
-    ClearStaleTemporaries();
+    const FinalTarget at = FollowLinks(path_);
+    if (at.error != 0) {
+        Report(path_, "following its links", at.error);
+        return false;
+    }
+    ClearStaleTemporaries(at.path);
     // The game stores its text at every stage switch, and mostly the same
     // text: a state file that already holds it stays, which spares the switch
     // the two syncs of a replacement (milliseconds on a busy disk, a dropped
     // frame).
-    if (HoldsExactly(text)) return true;
-    return WriteReplacing(path_, text);
+    if (HoldsExactly(at.path, text)) return true;
+    // A link's target folder is not the game's to make: missing, it is most
+    // likely a drive not mounted, and the store fails until it is there.
+    return WriteReplacing(at.path, text, !at.viaLink, Shown(path_, at));
 }
 
-bool StateFile::HoldsExactly(const std::string& text) const {
+bool StateFile::HoldsExactly(const std::string& target, const std::string& text) {
     struct stat st {};
-    if (lstat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+    if (lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<std::size_t>(st.st_size) != text.size()) {
         return false;
     }
-    const auto bytes = ReadWholeFile(path_, kMaxStateBytes);
+    const auto bytes = ReadWholeFile(target, kMaxStateBytes);
     return bytes && bytes->size() == text.size() &&
            std::equal(bytes->begin(), bytes->end(), text.begin(),
                       [](std::uint8_t b, char c) { return b == static_cast<unsigned char>(c); });
@@ -155,63 +280,83 @@ bool StateFile::HoldsExactly(const std::string& text) const {
 StateBackup StateFile::SetAside() const {
     StateBackup backup;
     backup.where = BackupPath();
-    if (rename(path_.c_str(), backup.where.c_str()) != 0) {
-        backup.failure = std::strerror(errno);
+    if (!MayChange()) {
+        // The other game keeps the state; this one leaves it where it is.
+        backup.failure = "another game running with it holds " + LockPath();
+        return backup;
+    }
+    const auto fail = [&](int err) {
+        backup.failure = std::strerror(err);
         held_ = true;
         heldReported_ = true;  // the caller has the failure and says what it means
         return backup;
+    };
+    // A link stays, pointing where the next store puts the new state.
+    const FinalTarget at = FollowLinks(path_);
+    if (at.error != 0) return fail(at.error);
+    const std::string first = backup.where;
+    for (int number = 0; number <= kMaxStateBackupNumber; ++number) {
+        backup.where = number == 0 ? first : first + "." + std::to_string(number);
+        const int err = MoveWithoutReplacing(at.path, backup.where);
+        if (err == EEXIST) continue;  // an older state kept aside: never replaced
+        if (err != 0) return fail(err);
+        // The move itself must survive a power loss before anything replaces the state.
+        SyncFolder(FolderOf(at.path));
+        backup.kept = true;
+        held_ = false;
+        return backup;
     }
-    // The move itself must survive a power loss before anything replaces the state.
-    const int dir = open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    backup.kept = true;
-    held_ = false;
+    fail(EEXIST);
+    backup.where = first;
+    backup.failure = "that name and the next " + std::to_string(kMaxStateBackupNumber) +
+                     " numbered ones are taken";
     return backup;
 }
 
-void StateFile::ClearStaleTemporaries() const {
+void StateFile::ClearStaleTemporaries(const std::string& target) const {
     if (temporariesCleared_) return;
     temporariesCleared_ = true;
-    const std::string folder = FolderOf(path_);
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return;
-    const std::string state = FileName(path_);
-    const std::string backup = FileName(BackupPath());
-    const time_t now = time(nullptr);
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!IsTemporaryName(name, state) && !IsTemporaryName(name, backup)) continue;
-        struct stat st {};
-        if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode) || now - st.st_mtime < kStaleSeconds) continue;
-        unlinkat(dirfd(dir), name.c_str(), 0);
-    }
-    closedir(dir);
+    auto clear = [](const std::string& path) {
+        DIR* dir = opendir(FolderOf(path).c_str());
+        if (!dir) return;
+        const std::string state = FileName(path);
+        const std::string backup = FileName(WithExtension(path, ".bad"));
+        const time_t now = time(nullptr);
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (!IsTemporaryName(name, state, false) && !IsTemporaryName(name, backup, true))
+                continue;
+            struct stat st {};
+            if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            if (!S_ISREG(st.st_mode) || now - st.st_mtime < kStaleSeconds) continue;
+            unlinkat(dirfd(dir), name.c_str(), 0);
+        }
+        closedir(dir);
+    };
+    clear(path_);
+    if (target != path_) clear(target);
 }
 
-bool StateFile::WriteReplacing(const std::string& path, const std::string& text) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
-    if (!MakeFolders(folder)) {
-        Report(path, "making its folder", errno);
+bool StateFile::WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
+                               const std::string& shown) {
+    const std::string folder = FolderOf(target);
+    if (makeFolders && !MakeFolders(folder)) {
+        Report(shown, "making its folder", errno);
         return false;
     }
-    std::string tmpl = path + ".XXXXXX";
+    std::string tmpl = target + ".XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        Report(path, "creating a temporary file", errno);
+        Report(shown, "creating a temporary file", errno);
         return false;
     }
     auto fail = [&](const char* what) {
         const int err = errno;
         close(fd);
         unlink(name.data());
-        Report(path, what, err);
+        Report(shown, what, err);
         return false;
     };
     fchmod(fd, 0600);
@@ -228,20 +373,16 @@ bool StateFile::WriteReplacing(const std::string& path, const std::string& text)
     if (close(fd) != 0) {
         const int err = errno;
         unlink(name.data());
-        Report(path, "closing", err);
+        Report(shown, "closing", err);
         return false;
     }
-    if (rename(name.data(), path.c_str()) != 0) {
+    if (rename(name.data(), target.c_str()) != 0) {
         const int err = errno;
         unlink(name.data());
-        Report(path, "replacing", err);
+        Report(shown, "replacing", err);
         return false;
     }
     // The rename itself must survive a power loss.
-    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    SyncFolder(folder);
     return true;
 }

@@ -6,9 +6,15 @@
 
 #include "platform/platform.h"
 
+// The state's path may be a symbolic link (a chain of them, relative targets
+// relative to their link's folder): the text is read from, stored to and moved
+// aside at the chain's final target, and the link stays a link.
 class StateFile {
   public:
     explicit StateFile(std::string path) : path_(std::move(path)) {}
+    ~StateFile();
+    StateFile(const StateFile&) = delete;
+    StateFile& operator=(const StateFile&) = delete;
 
     // $XDG_DATA_HOME/quarn/state.txt, else ~/.local/share/quarn/state.txt.
     static std::optional<std::string> DefaultPath();
@@ -16,41 +22,64 @@ class StateFile {
     static std::string MissingPathReason();
 
     // The stored text, or none, or why a state that is there cannot be read
-    // (permission, I/O error, not a regular file, over kMaxStateBytes). A
-    // state that cannot be read is held: Store leaves it until SetAside moved it.
+    // (permission, I/O error, not a regular file, over kMaxStateBytes, a loop
+    // of links). A state that cannot be read is held: Store leaves it until
+    // SetAside moved it. A link to nothing gives none, with its target.
     StoredState Read() const;
     // Read's text alone ("" when missing or unreadable).
     std::string Fetch() const { return Read().text; }
-    // Temp file beside it, written whole, synced, renamed over it; nothing
-    // when the file already holds exactly `text`. On failure, for a text over
-    // kMaxStateBytes (it would not read back) and while the state is held, the
-    // old file stays and the reason goes to stderr.
+    // Temp file beside the final target, written whole, synced, renamed over
+    // it; nothing when the file already holds exactly `text`. Only the state's
+    // own folders are made, never a link target's. On failure, for a text over
+    // kMaxStateBytes (it would not read back), while the state is held and in a
+    // game that could not take the lock, the old file stays and the reason
+    // goes to stderr.
     bool Store(const std::string& text) const;
-    // Renames the state to BackupPath(), replacing an older copy there; needs
-    // no read permission. When that fails the state is held for good, and the
-    // stores it refuses say nothing more.
+    // Renames the final target to the first free name of BackupPath(),
+    // BackupPath() + ".1", ".2" and on; never replaces anything there, and
+    // needs no read permission. When that fails the state is held for good,
+    // and the stores it refuses say nothing more.
     StateBackup SetAside() const;
-    // The state's path with its extension (if any) replaced by ".bad".
+    // The first name a state set aside takes: beside the final target, its
+    // extension (if any) replaced by ".bad".
     std::string BackupPath() const;
+    // The lock file beside the state (its extension replaced by ".lock"). The
+    // first store or SetAside of a run tries it once: the game that has it
+    // keeps it until it ends (the system drops it then, a kill included); one
+    // that finds it taken stores and moves nothing for the whole run.
+    std::string LockPath() const;
 
     const std::string& Path() const { return path_; }
     // A state that could not be read and not yet be moved: never replaced.
     bool Held() const { return held_; }
+    // Another running game holds the lock: this one changes nothing.
+    bool LockedOut() const { return lock_ == Lock::Refused; }
 
   private:
-    // The state file is a regular file whose bytes are exactly `text`.
-    bool HoldsExactly(const std::string& text) const;
-    // Temp file beside `path`, written whole, synced, renamed over it.
-    static bool WriteReplacing(const std::string& path, const std::string& text);
+    enum class Lock { Untried, Held, Refused, Unavailable };
+    // Takes the lock at the first call; false (and the reason, once, on
+    // stderr) when another game has it. A lock file that cannot be made (a
+    // folder the game may not change) leaves the stores as they were.
+    bool MayChange() const;
+    // The final target is a regular file whose bytes are exactly `text`.
+    static bool HoldsExactly(const std::string& target, const std::string& text);
+    // Temp file beside `target`, written whole, synced, renamed over it;
+    // failures are reported for `shown`.
+    static bool WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
+                               const std::string& shown);
     // Before the first store: removes the temporary files that stores killed
-    // before their rename left beside the state or its backup, so the folder
-    // never grows. Only files untouched for a minute go, never one that a
-    // store of another running copy is still writing.
-    void ClearStaleTemporaries() const;
+    // before their rename left beside the state, its final target or their
+    // backups, so the folder never grows. Only files untouched for a minute
+    // go, never one that a store of another running copy is still writing,
+    // and never a numbered backup.
+    void ClearStaleTemporaries(const std::string& target) const;
     std::string path_;
     mutable bool temporariesCleared_ = false;
     mutable bool held_ = false;
     mutable bool heldReported_ = false;
+    mutable Lock lock_ = Lock::Untried;
+    mutable int lockFd_ = -1;
+    mutable bool lockReported_ = false;
 };
 
 // The most a stored state may hold, read or written alike: far above anything
@@ -58,3 +87,7 @@ class StateFile {
 // so that only what no state of the game could be is refused, and whatever the
 // store accepts reads back.
 constexpr std::size_t kMaxStateBytes = std::size_t{16} << 20;
+
+// States set aside take "<name>.bad", then "<name>.bad.1" up to this number:
+// far more than a player would keep.
+constexpr int kMaxStateBackupNumber = 999;

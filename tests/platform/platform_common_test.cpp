@@ -2,14 +2,18 @@
 // image decoding and the fatal exit.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "platform/common/data_folder.h"
 #include "platform/common/state_file.h"
@@ -24,6 +28,26 @@ namespace {
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What the link at `path` points to, or "(not a link)".
+std::string LinkTarget(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    return ec ? "(not a link)" : target.string();
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 TEST(TextToInt, ReadsLikeAtoiAndSaturates) {
@@ -139,13 +163,14 @@ TEST(StateFile, RoundTripIsByteExactAndReplacesAtomically) {
     fs::remove(keep);
     ASSERT_TRUE(file.Store(""));
     EXPECT_EQ(file.Fetch(), "");
-    // Only the state file remains: no temporary files are left behind.
+    // Only the state file and its lock remain: no temporary files are left behind.
     int entries = 0;
     for (const auto& e : fs::directory_iterator(dir.path + "/deep/quarn")) {
-        EXPECT_EQ(e.path().filename(), "state.txt");
+        EXPECT_TRUE(e.path().filename() == "state.txt" || e.path().filename() == "state.lock")
+            << e.path();
         ++entries;
     }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entries, 2);
     struct stat st {};
     ASSERT_EQ(stat(file.Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -188,7 +213,7 @@ TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
         {"state.txt.a1B2c3", true, false}, {"state.txt.ZZZZZZ", true, false},
         {"state.bad.q9W8e7", true, false}, {"state.txt.fresh1", false, true},
         {"state.txt.notes", true, true},   {"other.txt.a1B2c3", true, true},
-        {"state.txt.a1B2c3d", true, true},
+        {"state.txt.a1B2c3d", true, true}, {"state.bad.123456", true, true},  // a backup
     };
     for (const auto& f : files) {
         const std::string path = dir.path + "/" + f.name;
@@ -228,7 +253,8 @@ TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("replacing"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(dir.path + "/s/state.txt/inner"));
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path + "/s")) ++entries;
+    for (const auto& e : fs::directory_iterator(dir.path + "/s"))
+        entries += e.path().filename() != "state.lock";
     EXPECT_EQ(entries, 1);  // the temporary file was removed
 }
 
@@ -305,17 +331,24 @@ TEST(StateFile, AStateThatIsThereButCannotBeReadIsNeverReplacedBeforeItIsMovedAs
     }
 }
 
+// Takes every name a state set aside beside `bad` could have, the first one
+// with a folder that holds something.
+void TakeEveryBackupName(const std::string& bad) {
+    fs::create_directories(bad + "/notes");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
+}
+
 TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
     WriteFile(state, "damaged!");
-    // The place of the copy is taken by a folder that holds something.
-    fs::create_directories(dir.path + "/state.bad/notes");
+    TakeEveryBackupName(dir.path + "/state.bad");
     StateFile file(state);
     ASSERT_EQ(file.Read().text, "damaged!");
     const StateBackup moved = file.SetAside();
     EXPECT_FALSE(moved.kept);
-    EXPECT_NE(moved.failure, "");
+    EXPECT_EQ(moved.where, dir.path + "/state.bad");
+    EXPECT_NE(moved.failure.find("are taken"), std::string::npos) << moved.failure;
     EXPECT_TRUE(file.Held());
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file.Store("fresh"));
@@ -324,6 +357,171 @@ TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(file.Fetch(), "damaged!");
     EXPECT_TRUE(fs::is_directory(dir.path + "/state.bad/notes"));
+}
+
+TEST(StateFile, EachStateSetAsideTakesTheFirstFreeNameAndReplacesNothing) {
+    // A state moved aside may be a good one (a permission error, a newer
+    // format): whatever lies at a backup's name stays, even a link to nothing.
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt", bad = dir.path + "/state.bad";
+    fs::create_symlink(dir.path + "/gone", bad + ".1");
+    fs::create_directories(bad + ".3/notes");
+    const struct {
+        const char* text;
+        std::string keptAs;
+    } runs[] = {{"first", bad}, {"second", bad + ".2"}, {"third", bad + ".4"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.text);
+        WriteFile(state, run.text);
+        StateFile file(state);  // a new run of the game
+        ASSERT_EQ(file.Read().text, run.text);
+        const StateBackup moved = file.SetAside();
+        EXPECT_TRUE(moved.kept) << moved.failure;
+        EXPECT_EQ(moved.where, run.keptAs);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(state)));
+        EXPECT_TRUE(file.Store("fresh"));
+    }
+    for (const auto& run : runs) EXPECT_EQ(ReadAll(run.keptAs), run.text) << run.keptAs;
+    EXPECT_EQ(LinkTarget(bad + ".1"), dir.path + "/gone");
+    EXPECT_TRUE(fs::is_directory(bad + ".3/notes"));
+}
+
+TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
+    // state.txt -> ../sync/hop (relative to the link's folder) -> the target.
+    TempFolder dir;
+    fs::create_directories(dir.path + "/data");
+    fs::create_directories(dir.path + "/sync/deep");
+    const std::string state = dir.path + "/data/state.txt", hop = dir.path + "/sync/hop";
+    const std::string target = dir.path + "/sync/deep/quarn.txt";
+    fs::create_symlink("../sync/hop", state);
+    fs::create_symlink(target, hop);
+    WriteFile(target, "QUJD");
+    StateFile file(state);
+    EXPECT_EQ(file.Fetch(), "QUJD");
+    ASSERT_TRUE(file.Store("QUJDQUJD"));
+    auto linksStay = [&] {
+        EXPECT_EQ(LinkTarget(state), "../sync/hop");
+        EXPECT_EQ(LinkTarget(hop), target);
+    };
+    linksStay();
+    EXPECT_EQ(ReadAll(target), "QUJDQUJD");
+    // The same text again is seen through the links: the target stays as it is.
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
+    ASSERT_TRUE(file.Store("QUJDQUJD"));
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // Set aside, the target moves beside itself; the links stay and lead to
+    // where the next store puts the new state.
+    const StateBackup moved = file.SetAside();
+    EXPECT_TRUE(moved.kept) << moved.failure;
+    EXPECT_EQ(moved.where, dir.path + "/sync/deep/quarn.bad");
+    EXPECT_EQ(ReadAll(moved.where), "QUJDQUJD");
+    ASSERT_TRUE(file.Store("NEW!"));
+    linksStay();
+    EXPECT_EQ(ReadAll(target), "NEW!");
+    EXPECT_EQ(Names(dir.path + "/sync/deep"), (std::vector<std::string>{"quarn.bad", "quarn.txt"}));
+    EXPECT_EQ(Names(dir.path + "/data"), (std::vector<std::string>{"state.lock", "state.txt"}));
+}
+
+TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
+    const struct {
+        const char* what;
+        bool folderThere;
+    } cases[] = {{"its folder is there", true},
+                 {"its folder is missing (a drive not mounted)", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string state = dir.path + "/state.txt";
+        const std::string target = dir.path + "/drive/quarn/state.txt";
+        if (c.folderThere) fs::create_directories(dir.path + "/drive/quarn");
+        fs::create_symlink(target, state);
+        StateFile file(state);
+        const StoredState read = file.Read();
+        EXPECT_FALSE(read.Exists());
+        EXPECT_EQ(read.failure, "");
+        EXPECT_EQ(read.missingTarget, target);
+        EXPECT_FALSE(file.Held());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(file.Store("QUJD"), c.folderThere);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinkTarget(state), target);
+        if (c.folderThere) {
+            EXPECT_EQ(err, "");
+            EXPECT_EQ(ReadAll(target), "QUJD");
+            EXPECT_EQ(file.Fetch(), "QUJD");
+        } else {
+            EXPECT_NE(err.find("could not store the saved state in " + state + " (a link to " +
+                               target + ")"),
+                      std::string::npos)
+                << err;
+            EXPECT_FALSE(fs::exists(dir.path + "/drive"));
+        }
+    }
+}
+
+TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    WriteFile(state, "first game's");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The first game: its store takes the lock, which it keeps until it ends.
+        close(ready[0]);
+        StateFile first(state);
+        const char stored = first.Store("first game's") ? 1 : 0;
+        (void)!write(ready[1], &stored, 1);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    struct Reaper {
+        pid_t pid;
+        void Kill() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = 0;
+        }
+        ~Reaper() { Kill(); }
+    } firstGame{child};
+    char stored = 0;
+    ASSERT_EQ(read(ready[0], &stored, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(stored, 1);
+    {
+        StateFile second(state);
+        EXPECT_EQ(second.Fetch(), "first game's");  // it reads, and plays
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.Store("second game's"));
+        EXPECT_FALSE(second.SetAside().kept);
+        EXPECT_FALSE(second.Store("second game's, later"));
+        std::string err = testing::internal::GetCapturedStderr();
+        const std::string line = "another game is running with the saved state " + state;
+        EXPECT_NE(err.find(line), std::string::npos) << err;
+        EXPECT_EQ(err.find(line), err.rfind(line)) << "said more than once: " << err;
+        EXPECT_NE(err.find(second.LockPath()), std::string::npos) << err;
+        EXPECT_TRUE(second.LockedOut());
+        EXPECT_EQ(ReadAll(state), "first game's");
+        EXPECT_EQ(Names(dir.path), (std::vector<std::string>{"state.lock", "state.txt"}));
+        // Killed, the first game no longer holds it; but the second one read
+        // the state before the first one's last store: it still stores nothing.
+        firstGame.Kill();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.Store("second game's, after the first"));
+        err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(ReadAll(state), "first game's");
+    }
+    // A game started now takes the lock.
+    StateFile third(state);
+    EXPECT_TRUE(third.Store("third game's"));
+    EXPECT_FALSE(third.LockedOut());
+    EXPECT_EQ(ReadAll(state), "third game's");
 }
 
 TEST(StateFile, WhatTheStoreTakesReadsBackAndALargerTextKeepsTheOldFile) {

@@ -314,8 +314,22 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// What the link at `path` points to, or "(not a link)".
+std::string LinkTarget(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    return ec ? "(not a link)" : target.string();
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Takes every name a state set aside beside `bad` could have, the first one
+// with a folder that holds something.
+void TakeEveryBackupName(const std::string& bad) {
+    std::filesystem::create_directories(bad + "/notes");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
 }
 
 // ReadSaveData over a real state file, then the stores of a run (stage
@@ -350,16 +364,16 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
          true, true, "larger than"},
         {"a damaged text", [](auto& state, auto&) { WriteFile(state, "!!!! not base64"); }, true,
          true, "could not be decoded"},
-        {"a damaged text, a folder at the backup's place",
+        {"a damaged text, every backup name taken",
          [](auto& state, auto& bad) {
              WriteFile(state, "!!!! not base64");
-             fs::create_directories(bad + "/notes");
+             TakeEveryBackupName(bad);
          },
          true, false, "could not be decoded"},
-        {"a folder, a folder at the backup's place",
+        {"a folder, every backup name taken",
          [](auto& state, auto& bad) {
              fs::create_directories(state + "/inner");
-             fs::create_directories(bad + "/notes");
+             TakeEveryBackupName(bad);
          },
          true, false, "not a regular file"},
     };
@@ -401,6 +415,99 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
             EXPECT_NE(line.find("not replaced while the game runs"), std::string::npos) << line;
             EXPECT_EQ(Describe(state), before);
             EXPECT_EQ(Describe(bad), backupBefore);
+        }
+    }
+}
+
+// Two unusable states in a row, as two starts of the game find them: the
+// second one is kept under a name of its own, and each line names its file.
+TEST_F(SavedDataTest, EachUnusableStateIsKeptUnderANameOfItsOwn) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    const struct {
+        std::string text;
+        std::string keptAs;
+    } runs[] = {
+        {"!!!! not base64", dir.path + "/state.bad"},
+        {Stored("<LATER><stats/></LATER>"), dir.path + "/state.bad.1"},  // a format to come
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.keptAs);
+        WriteFile(state, run.text);
+        MakeGameData();
+        backend.SetStatePath(state);
+        backend.problemLines.clear();
+        testing::internal::CaptureStderr();
+        ReadSaveData();
+        WriteSaveData();
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(backend.problemLines.size(), 1u);
+        const std::string& line = backend.problemLines[0];
+        EXPECT_TRUE(line.ends_with("the old state was kept as " + run.keptAs)) << line;
+        EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+    }
+    for (const auto& run : runs) EXPECT_EQ(ReadFile(run.keptAs), run.text) << run.keptAs;
+}
+
+// A state file that is a link (to a synced or backed-up folder): the game reads
+// and stores through it and the link stays; a link to nothing says where it
+// leads, and a store makes the target only when its folder is there.
+TEST_F(SavedDataTest, AStateThatIsALinkIsReadAndStoredThroughItAndStaysALink) {
+    namespace fs = std::filesystem;
+    const std::string stored =
+        Stored("<SAVE><stats><counters mode=\"0\"><matches>55</matches></counters></stats></SAVE>");
+    const struct {
+        const char* what;
+        bool targetThere;
+        bool folderThere;
+    } cases[] = {
+        {"a link to a valid state", true, true},
+        {"a link to a missing state in a folder that is there", false, true},
+        {"a link into a missing folder (a drive not mounted)", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        const std::string state = dir.path + "/state.txt";
+        const std::string target = dir.path + "/sync/quarn.txt";
+        if (c.folderThere) fs::create_directories(dir.path + "/sync");
+        if (c.targetThere) WriteFile(target, stored);
+        fs::create_symlink("sync/quarn.txt", state);
+        MakeGameData();
+        backend.SetStatePath(state);
+        backend.problemLines.clear();
+        testing::internal::CaptureStderr();
+        ReadSaveData();
+        const int read = playerStats->matchStats[0].matches;
+        playerStats->matchStats[0].matches = read + 1;
+        WriteSaveData();
+        WriteSaveData();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinkTarget(state), "sync/quarn.txt");
+        if (c.targetThere) {
+            EXPECT_EQ(read, 55);
+            EXPECT_TRUE(backend.problemLines.empty());
+        } else {
+            EXPECT_EQ(read, 0);
+            ASSERT_EQ(backend.problemLines.size(), 1u);
+            const std::string& line = backend.problemLines[0];
+            EXPECT_NE(line.find(state + " is a link to " + dir.path +
+                                "/sync/quarn.txt, which is "
+                                "not there"),
+                      std::string::npos)
+                << line;
+            EXPECT_NE(line.find("start from the defaults"), std::string::npos) << line;
+        }
+        if (c.folderThere) {
+            const std::string plain = Plain(ReadFile(target));
+            EXPECT_NE(plain.find("<matches>" + std::to_string(read + 1) + "</matches>"),
+                      std::string::npos)
+                << plain;
+            EXPECT_EQ(err.find("could not store"), std::string::npos) << err;
+        } else {
+            EXPECT_FALSE(fs::exists(dir.path + "/sync"));
+            EXPECT_NE(err.find("could not store the saved state in " + state), std::string::npos)
+                << err;
         }
     }
 }
