@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/app/events.h"
@@ -90,6 +91,27 @@ TEST_F(ManualLogicTest, NextItemTakesTheWholeTickBeforeUse) {
     Step();
     EXPECT_EQ(Stack(0).GetItemCount(), 1);
     EXPECT_EQ(Hero(0).OwnStatusKind(), kStatusTurbo);
+}
+
+// With two items a step back lands where a step forward does; with three or
+// four only forward is right: each press moves one slot on, the last wraps to
+// the first, and the frame follows.
+TEST_F(ManualLogicTest, NextItemStepsForwardAndWrapsFromTheLastToTheFirst) {
+    const int held[] = {kItemPickaxe, kItemSneakers, kItemHammer, kItemShovel};
+    for (int count : {3, 4}) {
+        SCOPED_TRACE(std::to_string(count) + " items");
+        Stack(0).ClearItems();
+        for (int i = 0; i < count; ++i) Stack(0).AddItem(held[i]);
+        ASSERT_EQ(Stack(0).GetSelectedIndex(), 0);
+        for (int press = 1; press <= count + 1; ++press) {
+            backend.TapKey(Code("Q"));
+            Step();
+            const int expected = press % count;
+            EXPECT_EQ(Stack(0).GetSelectedIndex(), expected) << "press " << press;
+            EXPECT_FLOAT_EQ(Stack(0).cursor->position.x, Stack(0).slots[expected]->position.x);
+        }
+        EXPECT_EQ(Stack(0).GetItemCount(), count);
+    }
 }
 
 TEST_F(ManualLogicTest, ARefusedUseShakesTheSlotAndKeepsTheItem) {

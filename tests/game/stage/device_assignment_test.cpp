@@ -2,13 +2,20 @@
 // keyboard in each game mode, keyboard conflicts, a held joystick, no device.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "framework/display/sprite.h"
 #include "framework/display/widgets/toast_popup.h"
 #include "framework/input/input_devices.h"
 #include "framework/text/label.h"
+#include "framework/xml/base64.h"
 #include "game/data/game_globals.h"
+#include "game/data/saved_data.h"
 #include "game/stage/device_assignment.h"
 #include "game/stage/joystick_config_panel.h"
+#include "game/stage/key_binding.h"
 #include "game/stage/stage_ids.h"
 #include "tests/game/app/app_fixture.h"
 
@@ -17,6 +24,7 @@ namespace {
 constexpr int kKeySpace = 32;
 constexpr int kKeyW = 87;
 constexpr int kKeyUpArrow = 38;
+constexpr int kKeyDownArrow = 40;
 const std::string kJoystick1 = "JOYSTICK 1";
 
 using Keys = std::array<std::string, 8>;
@@ -117,6 +125,81 @@ TEST_F(DeviceAssignmentTest, KeyboardPlayersWhoseKeysCollideBothGetTheirDefaults
     EXPECT_TRUE(title->player1Toast->visible && title->player2Toast->visible);
     EXPECT_TRUE(title->inputConfigPanel->visible);  // so that both can check their keys
 }
+
+// One player sits on the keyboard with a changed key; the other joins on it
+// with keys that clash. Both end on exactly their defaults, also the one who
+// was seated, in memory and in the stored state.
+struct ClashCase {
+    const char* name;
+    int seated;       // already on the keyboard
+    int changedSlot;  // the seated player's key changed since joining
+    const char* changedKey;
+    int joiner;
+    Keys joinerSaved;  // the joiner's keyboard keys from an earlier run; empty: none
+    int joinKey;       // the key hit that gives the joiner the keyboard
+};
+void PrintTo(const ClashCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyboardClashTest : public DeviceAssignmentTest,
+                          public ::testing::WithParamInterface<ClashCase> {};
+
+// The "mapping" element the stored text holds for a player on the keyboard only.
+std::string StoredKeyboardMapping(int player, const Keys& keys) {
+    std::string text =
+        "<mapping player=\"" + std::to_string(player) + "\"><input device=\"keyboard\">";
+    for (int slot = 0; slot < 8; ++slot)
+        text += "<key id=\"" + std::to_string(slot) + "\">" + keys[static_cast<size_t>(slot)] +
+                "</key>";
+    return text + "</input></mapping>";
+}
+
+TEST_P(KeyboardClashTest, BothPlayersEndOnTheirDefaults) {
+    const ClashCase& c = GetParam();
+    gameMode = kGameModeTwoPlayers;
+    PlayerData& seated = c.seated == 1 ? *player1Data : *player2Data;
+    PlayerData& joiner = c.joiner == 1 ? *player1Data : *player2Data;
+    if (!c.joinerSaved[0].empty()) joiner.deviceMappings["keyboard"].keys = c.joinerSaved;
+    // By name, as the input configuration does, so player 2 can sit down first.
+    ASSERT_TRUE(AssignDevice(c.seated, kKeyboardDeviceName));
+    ASSERT_TRUE(AssignKey(c.seated, c.changedSlot, c.changedKey));
+    ASSERT_EQ(seated.inputMapping->GetKeyName(c.changedSlot), c.changedKey);
+    events.players.clear();
+
+    Tap(c.joinKey);
+    ASSERT_TRUE(joiner.inputMapping);
+    ASSERT_EQ(joiner.inputMapping->GetDeviceName(), kKeyboardDeviceName);
+    EXPECT_EQ(KeysOf(*player1Data), kPlayer1Keys);
+    EXPECT_EQ(KeysOf(*player2Data), kPlayer2Keys);
+    EXPECT_FALSE(player1Data->inputMapping->ConflictsWith(player2Data->inputMapping.get()));
+    EXPECT_EQ(player1Data->deviceMappings["keyboard"].keys, kPlayer1Keys);
+    EXPECT_EQ(player2Data->deviceMappings["keyboard"].keys, kPlayer2Keys);
+    EXPECT_EQ(events.players, (std::vector<Object*>{&joiner, &seated}));
+    EXPECT_TRUE(title->inputConfigPanel->visible);
+
+    WriteSaveData();
+    const std::string plain =
+        UnscrambleWithKey(Base64ToString(backend.storedText), kSaveScrambleKey);
+    EXPECT_NE(plain.find(StoredKeyboardMapping(1, kPlayer1Keys)), std::string::npos) << plain;
+    EXPECT_NE(plain.find(StoredKeyboardMapping(2, kPlayer2Keys)), std::string::npos) << plain;
+}
+
+Keys WithKey(Keys keys, int slot, const char* key) {
+    keys[static_cast<size_t>(slot)] = key;
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, KeyboardClashTest,
+    ::testing::Values(
+        // Player 1 moved UP onto player 2's up arrow; player 2 joins with the down arrow.
+        ClashCase{"PlayerTwoJoins", 1, kActionUp, "UP", 2, Keys{}, kKeyDownArrow},
+        // Player 2 moved START / PAUSE to P; player 1's keys saved in an earlier
+        // run have UP on the up arrow.
+        ClashCase{"PlayerOneJoins", 2, kActionStart, "P", 1, WithKey(kPlayer1Keys, kActionUp, "UP"),
+                  kKeySpace}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceAssignmentTest, AHeldJoystickIsRefusedAndNoNameMeansNoDevice) {
     ASSERT_TRUE(AssignDevice(1, kJoystick1));

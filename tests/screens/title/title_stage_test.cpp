@@ -73,6 +73,44 @@ TEST_F(TitleTest, KeysDuringASlideAreNotRemembered) {
     EXPECT_LT(MenuChild("OPTION_LABEL2")->position.x, 0);
 }
 
+struct SlideCase {
+    const char* name;
+    int key;
+    float side;  // +1: the new entry comes in from the right, -1: from the left
+    const char* incoming;
+};
+void PrintTo(const SlideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TitleSlideTest : public TitleTest, public ::testing::WithParamInterface<SlideCase> {};
+
+// The entry a key brings comes in from the side the key points to; the one it
+// replaces leaves to the other side, the whole width of the slide.
+TEST_P(TitleSlideTest, TheNewEntryComesFromTheSideTheKeyPointsTo) {
+    const SlideCase& c = GetParam();
+    Join();
+    Tap(c.key);
+    ASSERT_EQ(Shown(), c.incoming);
+    GDO* incoming = MenuChild("OPTION_LABEL1");
+    GDO* outgoing = MenuChild("OPTION_LABEL2");
+    EXPECT_EQ(MenuLabel("OPTION_LABEL2")->GetText(), "SINGLE PLAYER");
+    EXPECT_GT(incoming->position.x * c.side, 0);
+    EXPECT_LE(outgoing->position.x * c.side, 0);
+    Run(200);
+    EXPECT_GT(incoming->position.x * c.side, 0);
+    EXPECT_LT(outgoing->position.x * c.side, 0);
+    Run(kSettleMs);
+    EXPECT_EQ(incoming->position.x, 0);
+    EXPECT_LE(outgoing->position.x * c.side, -TitleStage::kSlideDistance + 0.01f);
+    EXPECT_EQ(Shown(), c.incoming);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TitleSlideTest,
+                         ::testing::Values(SlideCase{"Right", kRight, 1.0f, "2 PLAYERS"},
+                                           SlideCase{"Left", kLeft, -1.0f, "EXIT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TitleTest, UpAndDownStepThroughTheAlternativesOfAMultiChoiceEntry) {
     Join();
     GoTo("2 PLAYERS");
