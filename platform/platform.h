@@ -70,8 +70,11 @@ class Application {
     // Once per displayed frame.
     virtual void OnRender() {}
     // Once, when the program ends normally: after the tick that called
-    // QuitProgram, or when the window was closed or destroyed (not after
-    // FatalError). The last moment to store what must survive the run.
+    // QuitProgram, when the window was closed or destroyed, or after SIGTERM,
+    // SIGINT or SIGHUP (not after FatalError). Also when the connection to the
+    // display is lost, from inside the frame that found it, just before the
+    // program ends at once: it must only store, not draw. The last moment to
+    // store what must survive the run.
     virtual void OnExit() {}
 };
 

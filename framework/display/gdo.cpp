@@ -158,9 +158,11 @@ void GDO::Free() {
 
 namespace {
 int releaseDepth = 0;
+// Never destroyed: an object kept here frees its textures when it goes, which
+// must not happen among the exit handlers.
 std::vector<std::unique_ptr<GDO>>& KeptObjects() {
-    static std::vector<std::unique_ptr<GDO>> kept;
-    return kept;
+    static auto* kept = new std::vector<std::unique_ptr<GDO>>();
+    return *kept;
 }
 }  // namespace
 

@@ -5,9 +5,11 @@
 
 namespace {
 
+// Never destroyed: what outlives it at exit (a global font, a kept object)
+// still frees its textures through it.
 std::map<int, TexturePtr>& Registry() {
-    static std::map<int, TexturePtr> registry;
-    return registry;
+    static auto* registry = new std::map<int, TexturePtr>();
+    return *registry;
 }
 
 int nextTextureId = 0;

@@ -1,6 +1,7 @@
 #include "framework/text/font.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "framework/display/color_stack.h"
 #include "framework/display/data_file.h"
@@ -12,9 +13,6 @@ Font* pressStartFont = nullptr;
 Font* upheavalFont = nullptr;
 
 namespace {
-
-std::unique_ptr<Font> ownedSmallFont;
-std::unique_ptr<Font> ownedMainFont;
 
 // A "key=value" piece: the first part is the key, the second the value, any
 // further parts are ignored.
@@ -256,12 +254,14 @@ std::string ColorCode(int r, int g, int b) {
     return code;
 }
 
+// The two pointers own their fonts, and only FreeGlobalFonts deletes them: a
+// font's destructor releases its pages through the texture registry and the
+// backend, which the exit handlers of a program ending through exit may
+// already have destroyed.
 void SetGlobalFonts(std::unique_ptr<Font> small, std::unique_ptr<Font> main) {
     FreeGlobalFonts();
-    ownedSmallFont = std::move(small);
-    ownedMainFont = std::move(main);
-    pressStartFont = ownedSmallFont.get();
-    upheavalFont = ownedMainFont.get();
+    pressStartFont = small.release();
+    upheavalFont = main.release();
 }
 
 void LoadGlobalFonts() {
@@ -273,8 +273,9 @@ void LoadGlobalFonts() {
 }
 
 void FreeGlobalFonts() {
-    pressStartFont = nullptr;
-    upheavalFont = nullptr;
-    ownedSmallFont.reset();
-    ownedMainFont.reset();
+    // Cleared first: a font being freed finds no global font.
+    Font* small = std::exchange(pressStartFont, nullptr);
+    Font* main = std::exchange(upheavalFont, nullptr);
+    delete small;
+    delete main;
 }

@@ -74,7 +74,8 @@ class Font : public Object, public Resource {
 std::string ColorCode(int r, int g, int b);
 
 // The two global fonts, null until loaded (the game loads them at its first
-// stage creation and keeps them for the run).
+// stage creation and keeps them for the run). They own their fonts, which only
+// FreeGlobalFonts deletes: the program's exit leaves them alone.
 extern Font* pressStartFont;
 extern Font* upheavalFont;
 // Loads both global fonts from the data folder (replacing any loaded before).

@@ -207,6 +207,7 @@ void InstallBackend(Backend* backend) {
 }
 
 Backend& CurrentBackend() {
-    static NullBackend none;
-    return installed ? *installed : none;
+    // Never destroyed: what is freed among the exit handlers still reaches it.
+    static auto* none = new NullBackend();
+    return installed ? *installed : *none;
 }

@@ -14,6 +14,7 @@
 #include "platform/common/data_folder.h"
 #include "platform/common/fixed_step.h"
 #include "platform/common/state_file.h"
+#include "platform/common/stop_signals.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/input_map.h"
 #include "platform/gl/sanitizer_hooks.h"
@@ -64,6 +65,33 @@ void OnFocus(GLFWwindow* w, int focused) {
 void OnIconify(GLFWwindow* w, int iconified) {
     ImplOf(w)->iconified = iconified == GLFW_TRUE;
 }
+
+// The application of the loop that runs, for a connection to the display lost
+// in the middle of a frame; and whether its OnExit already ran.
+Application* runningApp = nullptr;
+bool runningAppExited = false;
+
+void ExitApplication(Application& app) {
+    runningAppExited = true;
+    app.OnExit();  // the game stores what must outlive it
+}
+
+// A lost display ends the game at once, but its state is stored first, once.
+void StoreOnLostConnection() {
+    if (runningApp && !runningAppExited) ExitApplication(*runningApp);
+}
+
+// Marks the application as running for as long as Run lasts.
+class RunningApplication {
+  public:
+    explicit RunningApplication(Application& app) {
+        runningApp = &app;
+        runningAppExited = false;
+    }
+    ~RunningApplication() { runningApp = nullptr; }
+    RunningApplication(const RunningApplication&) = delete;
+    RunningApplication& operator=(const RunningApplication&) = delete;
+};
 
 }  // namespace
 
@@ -127,6 +155,7 @@ GlBackend::GlBackend(const WindowOptions& options) : impl_(std::make_unique<Impl
     }
     draw_.SetClip(0, 0, impl_->width, impl_->height, impl_->width, impl_->height);
     WatchX11Window(impl_->window);
+    SetX11ConnectionLostAction(StoreOnLostConnection);
     SetDataFolder(DefaultDataFolder());
     if (auto path = StateFile::DefaultPath()) impl_->state = std::make_unique<StateFile>(*path);
     InstallBackend(this);
@@ -144,15 +173,20 @@ GlBackend::~GlBackend() {
 
 int GlBackend::Run(Application& app) {
     impl_->stop = false;
+    RunningApplication running(app);
+    // Caught from here: the loading in OnCreate may take a while.
+    StopSignals signals;
     app.OnCreate();
     FixedStep clock;
     clock.Reset(glfwGetTime());
     bool wasActive = true;
-    while (!impl_->stop) {
+    // A stop signal ends the loop at its next turn, as QuitProgram does; the
+    // waits below are short, so that turn comes soon.
+    while (!impl_->stop && !StopSignals::Caught()) {
         glfwPollEvents();
         // A window destroyed by another client ends the game as its close button does.
         if (glfwWindowShouldClose(impl_->window) || X11WindowGone()) {
-            app.OnExit();  // the game stores what must outlive it
+            ExitApplication(app);
             if (impl_->options.exitOnClose) {
                 std::fflush(stdout);
                 glfwTerminate();
@@ -198,7 +232,7 @@ int GlBackend::Run(Application& app) {
         if (early > 0.001)
             std::this_thread::sleep_for(std::chrono::duration<double>(early - 0.0005));
     }
-    app.OnExit();
+    ExitApplication(app);
     return 0;
 }
 

@@ -26,8 +26,10 @@ class GlBackend : public Backend {
     explicit GlBackend(const WindowOptions& options = {});
     ~GlBackend() override;
 
-    // OnCreate, then the main loop until the window closes, QuitProgram or
-    // RequestStop, then OnExit. Returns the exit status.
+    // OnCreate, then the main loop until the window closes, QuitProgram,
+    // RequestStop or a stop signal (stop_signals.h), then OnExit. Returns the
+    // exit status. A lost connection to the display stores through OnExit and
+    // ends the program at once (x11_window_watch.h).
     int Run(Application& app);
     // Ends Run after the current loop pass.
     void RequestStop();

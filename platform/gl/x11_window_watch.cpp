@@ -5,6 +5,9 @@
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -14,6 +17,7 @@ Window watchedWindow = 0;
 XErrorHandler replacedHandler = nullptr;
 bool lostDrawableError = false;
 bool gone = false;
+void (*connectionLostAction)() = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     // Once the window is gone, releasing what was made for it (its GLX
@@ -25,6 +29,36 @@ int OnXError(Display* display, XErrorEvent* error) {
     }
     return replacedHandler ? replacedHandler(display, error) : 0;
 }
+
+// Never returns into Xlib, which would end the program through exit.
+[[noreturn]] void EndOnLostConnection(Display* display) {
+    static bool ending = false;
+    if (!ending) {
+        // Once: the action may itself meet the dead connection.
+        ending = true;
+        const char* name = display ? DisplayString(display) : nullptr;
+        std::fprintf(stderr,
+                     "quarn: the connection to the X display %s was lost (the game was killed "
+                     "or the X server ended); the state is stored and the game ends\n",
+                     name && *name ? name : "(unknown)");
+        if (connectionLostAction) connectionLostAction();
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+int OnXIOError(Display* display) {
+    EndOnLostConnection(display);
+}
+
+#ifdef QUARN_HAVE_X_IO_ERROR_EXIT_HANDLER
+// Xlib calls it after the handler above returns, which it never does; should
+// another part replace that handler, the end is still this one.
+void OnXIOErrorExit(Display* display, void*) {
+    EndOnLostConnection(display);
+}
+#endif
 
 // GLFW sets the default handler back after its own guarded calls, so the
 // handler is put in place again before every check.
@@ -38,8 +72,17 @@ void InstallHandler() {
 void WatchX11Window(GLFWwindow* window) {
     watchedDisplay = glfwGetX11Display();
     watchedWindow = window ? glfwGetX11Window(window) : 0;
-    if (!watchedDisplay || !watchedWindow) return;
+    if (!watchedDisplay) return;
+    XSetIOErrorHandler(OnXIOError);
+#ifdef QUARN_HAVE_X_IO_ERROR_EXIT_HANDLER
+    XSetIOErrorExitHandler(watchedDisplay, OnXIOErrorExit, nullptr);
+#endif
+    if (!watchedWindow) return;
     InstallHandler();
+}
+
+void SetX11ConnectionLostAction(void (*action)()) {
+    connectionLostAction = action;
 }
 
 bool X11WindowGone() {

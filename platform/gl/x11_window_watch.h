@@ -2,6 +2,11 @@
 // it to close), so the loop can end as for the close button. Without it the
 // first drawing into the vanished window raises an X error, whose default
 // handler ends the program with status 1.
+//
+// Also ends the game when its connection to the X server is lost (the client
+// killed, as xkill does, or the server gone): Xlib's own handler would call
+// exit from inside whatever call found it, and run the exit handlers over a
+// game still in the middle of a frame.
 #pragma once
 
 struct GLFWwindow;
@@ -14,3 +19,9 @@ void WatchX11Window(GLFWwindow* window);
 // True once the watched window no longer exists. Cheap while nothing went
 // wrong; asks the X server only after an error pointed at a lost window.
 bool X11WindowGone();
+
+// What to do, once, when the connection to the X server is lost: called from
+// inside the Xlib call that found it, after one line on stderr; the program
+// then ends at once with status 1, without its exit handlers, and without
+// releasing the window or GL on the dead connection. Null does nothing more.
+void SetX11ConnectionLostAction(void (*action)());

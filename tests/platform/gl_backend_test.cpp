@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <array>
 #include <chrono>
 
@@ -208,6 +210,41 @@ TEST_F(GlBackendTest, FixedStepLoopRunsAboutSixtyTicksASecond) {
     EXPECT_LE(app.updates, secs * 60 + 1) << app.renders << " renders";
     EXPECT_GE(app.updates, 10) << app.renders << " renders";
     EXPECT_GE(app.renders * 4, app.updates);
+}
+
+// Sends itself a stop signal in its fifth tick, as a logout or Ctrl+C would.
+class SignalledApp : public Application {
+  public:
+    int sig = 0;
+    int updates = 0, exits = 0, updatesAtExit = 0;
+    void OnCreate() override { SetUpdateFrequency(60); }
+    void OnUpdate() override {
+        if (++updates == 5) raise(sig);
+        // A loop that never ends shows as a timeout, not as a hang.
+        if (updates == 600) QuitProgram();
+    }
+    void OnRender() override { ClearScreen(0, 0, 0); }
+    void OnExit() override {
+        ++exits;
+        updatesAtExit = updates;
+    }
+};
+
+TEST_F(GlBackendTest, AStopSignalEndsTheLoopAtItsNextTurnThroughOnExit) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        SignalledApp app;
+        app.sig = sig;
+        EXPECT_EQ(backend->Run(app), 0);
+        EXPECT_EQ(app.exits, 1);
+        // Only the ticks due in the same turn run after it.
+        EXPECT_GE(app.updatesAtExit, 5);
+        EXPECT_LE(app.updatesAtExit, 9);
+        // The caught signal is not left for the next run, nor its handler.
+        struct sigaction now {};
+        sigaction(sig, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
 }
 
 }  // namespace

@@ -129,6 +129,9 @@ class XGame {
         if (pid == 0) {
             // Never outlive the one who started it.
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            // As from a terminal, whatever started the tests: a background job
+            // of a script ignores SIGINT, which the game would then keep ignoring.
+            for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
             if (keepConsole) {
                 dup2(fds[1], STDOUT_FILENO);
                 close(fds[0]);

@@ -1,10 +1,11 @@
 // The built game in a real window keeps what a player changed, whichever way
 // the game ends. One run after another in one state folder: a key is set under
 // CONTROLS on the title and the game is left through EXIT, Escape, the window's
-// close button or a window destroyed by another client; after each run the
-// state file decodes and holds the new key, and the keys set by the runs before
-// it, which only a restart that read them back can have kept. A last restart
-// reads the last change back and leaves at once.
+// close button, a window destroyed by another client, a connection to the X
+// server killed (as xkill does), or SIGTERM, SIGINT or SIGHUP; after each run
+// the state file decodes and holds the new key, and the keys set by the runs
+// before it, which only a restart that read them back can have kept. A last
+// restart reads the last change back and leaves at once.
 #include <gtest/gtest.h>
 // Xlib (through the shared game launcher) after gtest: its macros clash with gtest's names.
 #include <array>
@@ -24,7 +25,16 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-enum class WayOut { kExit, kEscape, kCloseButton, kDestroyed };
+enum class WayOut {
+    kExit,
+    kEscape,
+    kCloseButton,
+    kDestroyed,
+    kConnectionKilled,
+    kTerminated,
+    kInterrupted,
+    kHungUp
+};
 
 const char* Name(WayOut way) {
     switch (way) {
@@ -36,8 +46,22 @@ const char* Name(WayOut way) {
             return "CloseButton";
         case WayOut::kDestroyed:
             return "Destroyed";
+        case WayOut::kConnectionKilled:
+            return "ConnectionKilled";
+        case WayOut::kTerminated:
+            return "SIGTERM";
+        case WayOut::kInterrupted:
+            return "SIGINT";
+        case WayOut::kHungUp:
+            return "SIGHUP";
     }
     return "";
+}
+
+// The game ends every way with status 0, but for a lost connection to the
+// display, which ends it at once with status 1.
+int ExitStatusOf(WayOut way) {
+    return way == WayOut::kConnectionKilled ? 1 : 0;
 }
 
 // A colour of the window, 0xRRGGBB; our window raised first, as others may lie over it.
@@ -169,12 +193,26 @@ class SavedStateWindow : public ::testing::Test {
                 XDestroyWindow(d, game.win);
                 XSync(d, False);
                 break;
+            case WayOut::kConnectionKilled: {
+                const std::string cmd = "xdotool windowkill " + std::to_string(game.win);
+                ASSERT_EQ(std::system(cmd.c_str()), 0);
+                break;
+            }
+            case WayOut::kTerminated:
+                ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+                break;
+            case WayOut::kInterrupted:
+                ASSERT_EQ(kill(game.pid, SIGINT), 0);
+                break;
+            case WayOut::kHungUp:
+                ASSERT_EQ(kill(game.pid, SIGHUP), 0);
+                break;
         }
         int status = 0;
         ASSERT_TRUE(game.WaitExit(5000ms, status))
             << Name(way) << ": the game did not end within 5 s";
         ASSERT_TRUE(WIFEXITED(status)) << Name(way) << ": ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 0) << Name(way);
+        EXPECT_EQ(WEXITSTATUS(status), ExitStatusOf(way)) << Name(way);
     }
 };
 
@@ -190,6 +228,10 @@ TEST_F(SavedStateWindow, KeysSetOnTheTitleOutliveEveryWayOutAndAreReadBackAtEach
         {WayOut::kEscape, kStoredNextItemSlot, "o", "O"},
         {WayOut::kCloseButton, kStoredUpSlot, "p", "P"},
         {WayOut::kDestroyed, kStoredNextItemSlot, "u", "U"},
+        {WayOut::kConnectionKilled, kStoredUpSlot, "y", "Y"},
+        {WayOut::kTerminated, kStoredNextItemSlot, "t", "T"},
+        {WayOut::kInterrupted, kStoredUpSlot, "r", "R"},
+        {WayOut::kHungUp, kStoredNextItemSlot, "e", "E"},
     };
     std::array<std::string, kStoredSlotCount> expected = {"W",     "S",     "A",    "D",
                                                           "ENTER", "SPACE", "CTRL", "Q"};
