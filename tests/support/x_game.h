@@ -147,13 +147,15 @@ class XGame {
             out_ = fds[0];
             fcntl(out_, F_SETFL, O_NONBLOCK);
         }
-        for (int i = 0; i < 200 && !win; ++i) {
+        // Up to 30 s each: a game built with the sanitizers, on a busy machine,
+        // takes a while to open its window.
+        for (int i = 0; i < 600 && !win; ++i) {
             win = FindQuarnWindow(display_, DefaultRootWindow(display_), pid);
             if (!win) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         // The focus can only go to a window that is shown.
         XWindowAttributes attrs{};
-        for (int i = 0; i < 200 && win; ++i) {
+        for (int i = 0; i < 600 && win; ++i) {
             if (XGetWindowAttributes(display_, win, &attrs) && attrs.map_state == IsViewable)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
