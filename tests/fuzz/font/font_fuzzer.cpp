@@ -21,8 +21,8 @@
 #include "framework/text/label.h"
 #include "framework/text/retro_font.h"
 #include "framework/text/sequential_tokenizer.h"
-#include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
+#include "tests/fuzz/quiet_backend.h"
 
 namespace {
 
@@ -168,7 +168,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LayOutAndDraw(font, drawn);
     font.Free();
     ClearTextureRegistry();
-    folder.backend.ClearCalls();
-    folder.backend.logLines.clear();
+    fuzz_support::ForgetRun(folder.backend);
     return 0;
 }
