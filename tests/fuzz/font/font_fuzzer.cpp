@@ -4,14 +4,8 @@
 // a missing page ends the program by design; for the same reason a text is
 // drawn only as far as the font can draw it (a colour code cut short ends the
 // program).
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,8 +15,9 @@
 #include "framework/text/label.h"
 #include "framework/text/retro_font.h"
 #include "framework/text/sequential_tokenizer.h"
-#include "platform/headless/headless_backend.h"
 #include "tests/framework/text/png_fixture.h"
+#include "tests/fuzz/quiet_backend.h"
+#include "tests/fuzz/worker_folder.h"
 
 namespace {
 
@@ -37,47 +32,19 @@ constexpr int kMaxPageDeclarations = 8;
 // How much of the input is also drawn and laid out as a text.
 constexpr std::size_t kDrawnUnits = 64;
 
-// tmpfs when there is one: the description is written again on every run.
-fs::path TempRoot() {
-    std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-// Folders of workers that ended without their clean-up (a crash, a timeout).
-void RemoveFoldersOfEndedWorkers(const fs::path& root) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(root, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(kFolderPrefix, 0) != 0) continue;
-        const long pid = std::strtol(name.c_str() + std::strlen(kFolderPrefix), nullptr, 10);
-        if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            fs::remove_all(entry.path(), ec);
-        }
-    }
-}
-
 // The data folder of this worker: the page image and the description under
-// test. Removed when the worker exits.
+// test.
 struct Folder {
+    fuzz_support::WorkerFolder folder{kFolderPrefix};
+    const fs::path& path = folder.path;
     HeadlessBackend backend;
-    fs::path path;
     Folder() {
-        const fs::path root = TempRoot();
-        RemoveFoldersOfEndedWorkers(root);
-        RemoveFoldersOfEndedWorkers(fs::temp_directory_path());
-        path = root / (kFolderPrefix + std::to_string(getpid()));
-        fs::create_directories(path);
         std::vector<std::uint32_t> px(32 * 32, 0x80FFFFFFu);
         std::ofstream(path / "p.png", std::ios::binary) << text_test::EncodePng(32, 32, px);
         backend.SetDataFolder(path.string());
         // A damaged page line may say so on the console: a line per run
         // would cost more than the run itself.
         backend.printLog = false;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
     }
 };
 
@@ -168,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LayOutAndDraw(font, drawn);
     font.Free();
     ClearTextureRegistry();
-    folder.backend.ClearCalls();
-    folder.backend.logLines.clear();
+    fuzz_support::ForgetRun(folder.backend);
     return 0;
 }

@@ -19,23 +19,11 @@
 #include "framework/xml/base64.h"
 #include "game/data/game_globals.h"
 #include "game/data/saved_data.h"
-#include "platform/headless/headless_backend.h"
+#include "tests/fuzz/quiet_backend.h"
 
 extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
-
-// Most inputs are damaged and say so on the console: a line per run would cost
-// more than the run itself.
-HeadlessBackend& QuietBackend() {
-    static HeadlessBackend* backend = [] {
-        auto* quiet = new HeadlessBackend();
-        quiet->printLog = false;
-        return quiet;
-    }();
-    backend->logLines.clear();
-    return *backend;
-}
 
 // A new run's game data, read from the stored text, checked, and written again.
 std::string ReadAndWrite(HeadlessBackend& backend, const std::string& stored) {
@@ -59,22 +47,21 @@ std::string ReadAndWrite(HeadlessBackend& backend, const std::string& stored) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    HeadlessBackend& backend = QuietBackend();
+    HeadlessBackend& backend = fuzz_support::QuietBackend();
     const std::string written =
         ReadAndWrite(backend, std::string(reinterpret_cast<const char*>(data), size));
     if (ReadAndWrite(backend, written) != written) std::abort();
-    // Whatever the run made goes with it: a run that ends holding memory is run
-    // again to look for a leak.
+    // Whatever the run made goes with it, the problem lines of every reset too.
     ResetGameGlobals();
-    std::string().swap(backend.storedText);
-    std::string().swap(backend.backupText);
-    std::vector<std::string>().swap(backend.logLines);
+    fuzz_support::ForgetRun(backend);
     return 0;
 }
 
 extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize,
                                           unsigned int seed) {
-    QuietBackend();
+    // Decoding a damaged text logs a line: kept off the console, and freed at
+    // the end of the next run.
+    fuzz_support::QuietBackend();
     const std::string plain = UnscrambleWithKey(
         Base64ToString(std::string(reinterpret_cast<const char*>(data), size)), kSaveScrambleKey);
     if (plain.empty() || seed % 2 == 0) return LLVMFuzzerMutate(data, size, maxSize);

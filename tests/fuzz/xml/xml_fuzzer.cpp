@@ -6,21 +6,23 @@
 #include <string>
 
 #include "framework/xml/xml_parser.h"
-#include "platform/headless/headless_backend.h"
+#include "tests/fuzz/quiet_backend.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Most inputs are damaged and say so on the console: a line per run would
-    // cost more than the run itself.
-    static HeadlessBackend* backend = [] {
-        auto* quiet = new HeadlessBackend();
-        quiet->printLog = false;
-        return quiet;
-    }();
-    backend->logLines.clear();
+namespace {
+
+void ParseExportAndParseAgain(const std::uint8_t* data, std::size_t size) {
     XMLParser parser(std::string(reinterpret_cast<const char*>(data), size));
-    if (!parser.GetRoot()) return 0;
+    if (!parser.GetRoot()) return;
     std::string text = parser.GetRoot()->Export();
     XMLParser again(text);
     if (!again.GetRoot() || again.GetRoot()->Export() != text) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    HeadlessBackend& backend = fuzz_support::QuietBackend();
+    ParseExportAndParseAgain(data, size);
+    fuzz_support::ForgetRun(backend);
     return 0;
 }
