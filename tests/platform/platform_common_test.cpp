@@ -19,28 +19,13 @@
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/platform/png_maker.h"
+#include "tests/support/file_text.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What the link at `path` points to, or "(not a link)".
-std::string LinkTarget(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    return ec ? "(not a link)" : target.string();
-}
 
 // The names in a folder, sorted.
 std::vector<std::string> Names(const std::string& folder) {
@@ -116,7 +101,7 @@ TEST(DataPaths, RefusesEmptyAbsoluteAndEscapingPaths) {
 
     // A link inside the folder that leads out of it is refused too.
     TempFolder outside;
-    WriteFile(outside.path + "/secret.txt", "x");
+    WriteFileText(outside.path + "/secret.txt", "x");
     fs::create_symlink(outside.path + "/secret.txt", root.path + "/link.txt");
     EXPECT_EQ(ResolvePathUnder(root.path, "link.txt"), std::nullopt);
 }
@@ -125,7 +110,7 @@ TEST(DataFiles, TextAndBytesFromTheDataFolder) {
     TempFolder root;
     HeadlessBackend backend;
     backend.SetDataFolder(root.path);
-    WriteFile(root.path + "/font.fnt", std::string("info a\r\n\0b", 10));
+    WriteFileText(root.path + "/font.fnt", std::string("info a\r\n\0b", 10));
     EXPECT_EQ(ReadDataTextFile("font.fnt"), std::string("info a\r\n\0b", 10));
     EXPECT_EQ(ReadDataTextFile("missing.fnt"), "");
     EXPECT_EQ(ReadDataTextFile("../font.fnt"), "");
@@ -193,7 +178,7 @@ TEST(StateFile, TheSameTextAgainLeavesTheFileAndAnyOtherTextReplacesIt) {
         const char* stored;
     } cases[] = {{"QUJE", "QUJD"}, {"QUJ", "QUJD"}, {"QUJDQUJD", "QUJD"}, {"QUJD", ""}};
     for (const auto& c : cases) {
-        WriteFile(file.Path(), c.onDisk);
+        WriteFileText(file.Path(), c.onDisk);
         ASSERT_TRUE(file.Store(c.stored)) << c.onDisk;
         EXPECT_EQ(file.Fetch(), c.stored) << c.onDisk;
     }
@@ -204,7 +189,7 @@ TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
     // leaves the file behind; the next run clears such leftovers once.
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
-    WriteFile(state, "old");
+    WriteFileText(state, "old");
     const struct {
         const char* name;
         bool stale;  // older than any store in progress could be
@@ -217,7 +202,7 @@ TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
     };
     for (const auto& f : files) {
         const std::string path = dir.path + "/" + f.name;
-        WriteFile(path, "partial");
+        WriteFileText(path, "partial");
         if (f.stale) {
             const struct timespec old[2] = {{1000, 0}, {1000, 0}};
             ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
@@ -234,7 +219,7 @@ TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
 TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
     TempFolder dir;
     // The parent of the path is a file: nothing can be made there.
-    WriteFile(dir.path + "/blocker", "old");
+    WriteFileText(dir.path + "/blocker", "old");
     StateFile underFile(dir.path + "/blocker/state.txt");
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -260,9 +245,9 @@ TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
 
 TEST(StateFile, OversizedFileReadsAsEmpty) {
     TempFolder dir;
-    WriteFile(dir.path + "/state.txt", std::string(kMaxStateBytes + 1, 'A'));
+    WriteFileText(dir.path + "/state.txt", std::string(kMaxStateBytes + 1, 'A'));
     EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch(), "");
-    WriteFile(dir.path + "/state.txt", std::string(kMaxStateBytes, 'A'));
+    WriteFileText(dir.path + "/state.txt", std::string(kMaxStateBytes, 'A'));
     EXPECT_EQ(StateFile(dir.path + "/state.txt").Fetch().size(), kMaxStateBytes);
 }
 
@@ -335,13 +320,14 @@ TEST(StateFile, AStateThatIsThereButCannotBeReadIsNeverReplacedBeforeItIsMovedAs
 // with a folder that holds something.
 void TakeEveryBackupName(const std::string& bad) {
     fs::create_directories(bad + "/notes");
-    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n)
+        WriteFileText(bad + "." + std::to_string(n), "");
 }
 
 TEST(StateFile, AStateThatCannotBeMovedAsideIsLeftAsItIsForTheWholeRun) {
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
-    WriteFile(state, "damaged!");
+    WriteFileText(state, "damaged!");
     TakeEveryBackupName(dir.path + "/state.bad");
     StateFile file(state);
     ASSERT_EQ(file.Read().text, "damaged!");
@@ -372,7 +358,7 @@ TEST(StateFile, EachStateSetAsideTakesTheFirstFreeNameAndReplacesNothing) {
     } runs[] = {{"first", bad}, {"second", bad + ".2"}, {"third", bad + ".4"}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.text);
-        WriteFile(state, run.text);
+        WriteFileText(state, run.text);
         StateFile file(state);  // a new run of the game
         ASSERT_EQ(file.Read().text, run.text);
         const StateBackup moved = file.SetAside();
@@ -381,7 +367,7 @@ TEST(StateFile, EachStateSetAsideTakesTheFirstFreeNameAndReplacesNothing) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(state)));
         EXPECT_TRUE(file.Store("fresh"));
     }
-    for (const auto& run : runs) EXPECT_EQ(ReadAll(run.keptAs), run.text) << run.keptAs;
+    for (const auto& run : runs) EXPECT_EQ(FileText(run.keptAs), run.text) << run.keptAs;
     EXPECT_EQ(LinkTarget(bad + ".1"), dir.path + "/gone");
     EXPECT_TRUE(fs::is_directory(bad + ".3/notes"));
 }
@@ -395,7 +381,7 @@ TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
     const std::string target = dir.path + "/sync/deep/quarn.txt";
     fs::create_symlink("../sync/hop", state);
     fs::create_symlink(target, hop);
-    WriteFile(target, "QUJD");
+    WriteFileText(target, "QUJD");
     StateFile file(state);
     EXPECT_EQ(file.Fetch(), "QUJD");
     ASSERT_TRUE(file.Store("QUJDQUJD"));
@@ -404,7 +390,7 @@ TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
         EXPECT_EQ(LinkTarget(hop), target);
     };
     linksStay();
-    EXPECT_EQ(ReadAll(target), "QUJDQUJD");
+    EXPECT_EQ(FileText(target), "QUJDQUJD");
     // The same text again is seen through the links: the target stays as it is.
     struct stat before {
     }, after{};
@@ -417,10 +403,10 @@ TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
     const StateBackup moved = file.SetAside();
     EXPECT_TRUE(moved.kept) << moved.failure;
     EXPECT_EQ(moved.where, dir.path + "/sync/deep/quarn.bad");
-    EXPECT_EQ(ReadAll(moved.where), "QUJDQUJD");
+    EXPECT_EQ(FileText(moved.where), "QUJDQUJD");
     ASSERT_TRUE(file.Store("NEW!"));
     linksStay();
-    EXPECT_EQ(ReadAll(target), "NEW!");
+    EXPECT_EQ(FileText(target), "NEW!");
     EXPECT_EQ(Names(dir.path + "/sync/deep"), (std::vector<std::string>{"quarn.bad", "quarn.txt"}));
     EXPECT_EQ(Names(dir.path + "/data"), (std::vector<std::string>{"state.lock", "state.txt"}));
 }
@@ -450,7 +436,7 @@ TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
         EXPECT_EQ(LinkTarget(state), target);
         if (c.folderThere) {
             EXPECT_EQ(err, "");
-            EXPECT_EQ(ReadAll(target), "QUJD");
+            EXPECT_EQ(FileText(target), "QUJD");
             EXPECT_EQ(file.Fetch(), "QUJD");
         } else {
             EXPECT_NE(err.find("could not store the saved state in " + state + " (a link to " +
@@ -465,7 +451,7 @@ TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
 TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun) {
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
-    WriteFile(state, "first game's");
+    WriteFileText(state, "first game's");
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -506,7 +492,7 @@ TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun)
         EXPECT_EQ(err.find(line), err.rfind(line)) << "said more than once: " << err;
         EXPECT_NE(err.find(second.LockPath()), std::string::npos) << err;
         EXPECT_TRUE(second.LockedOut());
-        EXPECT_EQ(ReadAll(state), "first game's");
+        EXPECT_EQ(FileText(state), "first game's");
         EXPECT_EQ(Names(dir.path), (std::vector<std::string>{"state.lock", "state.txt"}));
         // Killed, the first game no longer holds it; but the second one read
         // the state before the first one's last store: it still stores nothing.
@@ -515,13 +501,13 @@ TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun)
         EXPECT_FALSE(second.Store("second game's, after the first"));
         err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err, "");
-        EXPECT_EQ(ReadAll(state), "first game's");
+        EXPECT_EQ(FileText(state), "first game's");
     }
     // A game started now takes the lock.
     StateFile third(state);
     EXPECT_TRUE(third.Store("third game's"));
     EXPECT_FALSE(third.LockedOut());
-    EXPECT_EQ(ReadAll(state), "third game's");
+    EXPECT_EQ(FileText(state), "third game's");
 }
 
 TEST(StateFile, WhatTheStoreTakesReadsBackAndALargerTextKeepsTheOldFile) {
@@ -601,7 +587,7 @@ TEST(ImageDecode, PlainFilesLoadAsForcedRgbaStrips) {
     HeadlessBackend backend;
     backend.SetDataFolder(root.path);
     const auto png = pngmaker::Make(4, 1, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0});
-    WriteFile(root.path + "/strip.png", std::string(png.begin(), png.end()));
+    WriteFileText(root.path + "/strip.png", std::string(png.begin(), png.end()));
     DecodedPixels d = DecodeImageFile("strip.png");
     EXPECT_EQ(d.channels, 4);
     ImageHandle img = LoadImageStrip("strip.png", 2, kImageCentreHandle);

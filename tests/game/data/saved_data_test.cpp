@@ -22,6 +22,7 @@
 #include "game/data/saved_data.h"
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
+#include "tests/support/file_text.h"
 #include "tests/support/fresh_globals.h"
 #include "tests/support/stored_state_texts.h"
 #include "tests/support/temp_folder.h"
@@ -309,27 +310,12 @@ std::string Describe(const std::string& path) {
     return "a file holding " + std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What the link at `path` points to, or "(not a link)".
-std::string LinkTarget(const std::string& path) {
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
-    return ec ? "(not a link)" : target.string();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Takes every name a state set aside beside `bad` could have, the first one
 // with a folder that holds something.
 void TakeEveryBackupName(const std::string& bad) {
     std::filesystem::create_directories(bad + "/notes");
-    for (int n = 1; n <= kMaxStateBackupNumber; ++n) WriteFile(bad + "." + std::to_string(n), "");
+    for (int n = 1; n <= kMaxStateBackupNumber; ++n)
+        WriteFileText(bad + "." + std::to_string(n), "");
 }
 
 // ReadSaveData over a real state file, then the stores of a run (stage
@@ -348,7 +334,7 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
         {"nothing there", [](auto&, auto&) {}, false, false, ""},
         {"a valid state, a folder at the backup's place",
          [&](auto& state, auto& bad) {
-             WriteFile(state, valid);
+             WriteFileText(state, valid);
              fs::create_directories(bad + "/notes");
          },
          false, false, ""},
@@ -358,15 +344,15 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
          true, "not a regular file"},
         {"over the limit",
          [](auto& state, auto&) {
-             WriteFile(state, "");
+             WriteFileText(state, "");
              fs::resize_file(state, kMaxStateBytes + 1);
          },
          true, true, "larger than"},
-        {"a damaged text", [](auto& state, auto&) { WriteFile(state, "!!!! not base64"); }, true,
-         true, "could not be decoded"},
+        {"a damaged text", [](auto& state, auto&) { WriteFileText(state, "!!!! not base64"); },
+         true, true, "could not be decoded"},
         {"a damaged text, every backup name taken",
          [](auto& state, auto& bad) {
-             WriteFile(state, "!!!! not base64");
+             WriteFileText(state, "!!!! not base64");
              TakeEveryBackupName(bad);
          },
          true, false, "could not be decoded"},
@@ -395,7 +381,7 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
         testing::internal::GetCapturedStderr();
         if (!c.existed) {
             EXPECT_EQ(backend.problemLines.size(), 0u);
-            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+            EXPECT_EQ(Plain(FileText(state)), DefaultDocument());
             EXPECT_EQ(Describe(bad), backupBefore);
             continue;
         }
@@ -409,7 +395,7 @@ TEST_F(SavedDataTest, AStateThatCannotBeUsedIsMovedAsideOrElseNeverReplaced) {
         if (c.kept) {
             EXPECT_NE(line.find("kept as " + bad), std::string::npos) << line;
             EXPECT_EQ(Describe(bad), before);
-            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+            EXPECT_EQ(Plain(FileText(state)), DefaultDocument());
         } else {
             EXPECT_NE(line.find("it could not be kept as " + bad), std::string::npos) << line;
             EXPECT_NE(line.find("not replaced while the game runs"), std::string::npos) << line;
@@ -433,7 +419,7 @@ TEST_F(SavedDataTest, EachUnusableStateIsKeptUnderANameOfItsOwn) {
     };
     for (const auto& run : runs) {
         SCOPED_TRACE(run.keptAs);
-        WriteFile(state, run.text);
+        WriteFileText(state, run.text);
         MakeGameData();
         backend.SetStatePath(state);
         backend.problemLines.clear();
@@ -444,9 +430,9 @@ TEST_F(SavedDataTest, EachUnusableStateIsKeptUnderANameOfItsOwn) {
         ASSERT_EQ(backend.problemLines.size(), 1u);
         const std::string& line = backend.problemLines[0];
         EXPECT_TRUE(line.ends_with("the old state was kept as " + run.keptAs)) << line;
-        EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+        EXPECT_EQ(Plain(FileText(state)), DefaultDocument());
     }
-    for (const auto& run : runs) EXPECT_EQ(ReadFile(run.keptAs), run.text) << run.keptAs;
+    for (const auto& run : runs) EXPECT_EQ(FileText(run.keptAs), run.text) << run.keptAs;
 }
 
 // A state file that is a link (to a synced or backed-up folder): the game reads
@@ -471,7 +457,7 @@ TEST_F(SavedDataTest, AStateThatIsALinkIsReadAndStoredThroughItAndStaysALink) {
         const std::string state = dir.path + "/state.txt";
         const std::string target = dir.path + "/sync/quarn.txt";
         if (c.folderThere) fs::create_directories(dir.path + "/sync");
-        if (c.targetThere) WriteFile(target, stored);
+        if (c.targetThere) WriteFileText(target, stored);
         fs::create_symlink("sync/quarn.txt", state);
         MakeGameData();
         backend.SetStatePath(state);
@@ -499,7 +485,7 @@ TEST_F(SavedDataTest, AStateThatIsALinkIsReadAndStoredThroughItAndStaysALink) {
             EXPECT_NE(line.find("start from the defaults"), std::string::npos) << line;
         }
         if (c.folderThere) {
-            const std::string plain = Plain(ReadFile(target));
+            const std::string plain = Plain(FileText(target));
             EXPECT_NE(plain.find("<matches>" + std::to_string(read + 1) + "</matches>"),
                       std::string::npos)
                 << plain;
@@ -524,7 +510,7 @@ TEST_F(SavedDataTest, AStateWithoutReadPermissionIsMovedAsideUnreadOrLeftAsItIs)
                                     : "in a folder the game may not change");
         TempFolder dir;
         const std::string state = dir.path + "/state.txt";
-        WriteFile(state, stored);
+        WriteFileText(state, stored);
         ASSERT_EQ(chmod(state.c_str(), 0), 0);
         ASSERT_EQ(chmod(dir.path.c_str(), folderWritable ? 0777 : 0555), 0);
         int lines[2];
@@ -556,10 +542,10 @@ TEST_F(SavedDataTest, AStateWithoutReadPermissionIsMovedAsideUnreadOrLeftAsItIs)
         EXPECT_NE(said.find("could not be read (Permission denied)"), std::string::npos) << said;
         const std::string left = folderWritable ? dir.path + "/state.bad" : state;
         ASSERT_EQ(chmod(left.c_str(), 0600), 0);
-        EXPECT_EQ(ReadFile(left), stored);  // every byte, never read by the game
+        EXPECT_EQ(FileText(left), stored);  // every byte, never read by the game
         if (folderWritable) {
             EXPECT_NE(said.find("kept as " + left), std::string::npos) << said;
-            EXPECT_EQ(Plain(ReadFile(state)), DefaultDocument());
+            EXPECT_EQ(Plain(FileText(state)), DefaultDocument());
         } else {
             EXPECT_NE(said.find("not replaced while the game runs"), std::string::npos) << said;
         }
@@ -591,7 +577,7 @@ TEST_F(SavedDataTest, AStateNearTheLimitReadsBackAndOneThatWouldGrowPastItStays)
         const std::string stored = Stored(padded(grows ? growing : ""));
         ASSERT_LE(stored.size(), kMaxStateBytes);
         ASSERT_GT(stored.size(), kMaxStateBytes - 8);
-        WriteFile(state, stored);
+        WriteFileText(state, stored);
         MakeGameData();
         backend.SetStatePath(state);
         ReadSaveData();
