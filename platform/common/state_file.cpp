@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "platform/common/data_folder.h"
@@ -279,38 +280,36 @@ bool StateFile::HoldsExactly(const std::string& target, const std::string& text)
 
 StateBackup StateFile::SetAside() const {
     StateBackup backup;
-    backup.where = BackupPath();
+    // A link stays, pointing where the next store puts the new state.
+    const FinalTarget at = FollowLinks(path_);
+    const std::string first = WithExtension(at.path, ".bad");
+    backup.where = first;
     if (!MayChange()) {
         // The other game keeps the state; this one leaves it where it is.
         backup.failure = "another game running with it holds " + LockPath();
         return backup;
     }
-    const auto fail = [&](int err) {
-        backup.failure = std::strerror(err);
+    const auto fail = [&](std::string why) {
+        backup.failure = std::move(why);
         held_ = true;
         heldReported_ = true;  // the caller has the failure and says what it means
         return backup;
     };
-    // A link stays, pointing where the next store puts the new state.
-    const FinalTarget at = FollowLinks(path_);
-    if (at.error != 0) return fail(at.error);
-    const std::string first = backup.where;
+    if (at.error != 0) return fail(std::strerror(at.error));
     for (int number = 0; number <= kMaxStateBackupNumber; ++number) {
         backup.where = number == 0 ? first : first + "." + std::to_string(number);
         const int err = MoveWithoutReplacing(at.path, backup.where);
         if (err == EEXIST) continue;  // an older state kept aside: never replaced
-        if (err != 0) return fail(err);
+        if (err != 0) return fail(std::strerror(err));
         // The move itself must survive a power loss before anything replaces the state.
         SyncFolder(FolderOf(at.path));
         backup.kept = true;
         held_ = false;
         return backup;
     }
-    fail(EEXIST);
     backup.where = first;
-    backup.failure = "that name and the next " + std::to_string(kMaxStateBackupNumber) +
-                     " numbered ones are taken";
-    return backup;
+    return fail("that name and the next " + std::to_string(kMaxStateBackupNumber) +
+                " numbered ones are taken");
 }
 
 void StateFile::ClearStaleTemporaries(const std::string& target) const {
