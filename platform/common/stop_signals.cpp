@@ -1,35 +1,55 @@
 #include "platform/common/stop_signals.h"
 
 #include <signal.h>
+#include <time.h>
 
 #include <array>
-#include <csignal>
+#include <atomic>
 
 namespace {
 
 constexpr std::array kStopSignals = {SIGTERM, SIGINT, SIGHUP};
 
-volatile std::sig_atomic_t caught = 0;
+// Read by the main thread, written by whichever thread takes the signal (the
+// GL driver has threads of its own): lock-free atomics are safe in a handler.
+std::atomic<int> caught{0};
+// When the first one came, on the monotonic clock; 0 while none has.
+std::atomic<long long> firstAt{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<long long>::is_always_lock_free);
+
 std::array<struct sigaction, kStopSignals.size()> replaced{};
 
+long long NowNs() {
+    struct timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // safe in a handler
+    const long long ns = static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return ns > 0 ? ns : 1;  // never the "none yet" mark
+}
+
 void OnStopSignal(int sig) {
-    if (caught != 0) {
-        // The game is already ending: this one ends it now, as it would have
-        // without the handler.
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigemptyset(&fallback.sa_mask);
-        sigaction(sig, &fallback, nullptr);
-        raise(sig);  // delivered once the handler returns
+    const long long now = NowNs();
+    long long first = 0;
+    if (firstAt.compare_exchange_strong(first, now)) {
+        caught.store(sig);
         return;
     }
-    caught = sig;
+    // Part of the stop already under way.
+    if (now - first < kStopSignalsTogetherNs) return;
+    // The game is still ending a while later: this one ends it now, as it
+    // would have without the handler.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(sig, &fallback, nullptr);
+    raise(sig);  // delivered once the handler returns
 }
 
 }  // namespace
 
 StopSignals::StopSignals() {
-    caught = 0;
+    caught.store(0);
+    firstAt.store(0);
     struct sigaction handler {};
     handler.sa_handler = OnStopSignal;
     sigemptyset(&handler.sa_mask);
@@ -51,5 +71,5 @@ StopSignals::~StopSignals() {
 }
 
 int StopSignals::Caught() {
-    return caught;
+    return caught.load();
 }

@@ -1,12 +1,15 @@
-// The stop signals' setup: each of the three is only recorded, a second one
-// ends the process, one ignored from the start stays ignored, and the old
-// dispositions come back.
+// The stop signals' setup: each of the three is only recorded, signals that
+// come together are one stop, a later one ends the process, one ignored from
+// the start stays ignored, and the old dispositions come back.
 #include "platform/common/stop_signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -69,11 +72,32 @@ TEST(StopSignals, OneIgnoredFromTheStartStaysIgnored) {
     }
 }
 
-TEST(StopSignals, ASecondOneWhileEndingEndsTheProcessAtOnce) {
+TEST(StopSignals, SignalsThatComeTogetherAreOneStop) {
+    // A closed terminal sends SIGHUP twice, a logout SIGTERM and then SIGHUP.
+    const struct {
+        int first, second;
+    } pairs[] = {{SIGTERM, SIGHUP}, {SIGHUP, SIGHUP}, {SIGINT, SIGTERM}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::to_string(pair.first) + " then " + std::to_string(pair.second));
+        // In a child: a second signal taken for a late one would end the test run.
+        EXPECT_EXIT(
+            {
+                StopSignals signals;
+                raise(pair.first);
+                raise(pair.second);
+                std::_Exit(StopSignals::Caught() == pair.first ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+TEST(StopSignals, ALaterOneWhileEndingEndsTheProcessAtOnce) {
     EXPECT_EXIT(
         {
             StopSignals signals;
             raise(SIGTERM);
+            std::this_thread::sleep_for(std::chrono::nanoseconds(kStopSignalsTogetherNs) +
+                                        std::chrono::milliseconds(100));
             raise(SIGINT);
             std::_Exit(0);  // not reached
         },
