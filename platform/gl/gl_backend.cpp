@@ -70,15 +70,24 @@ void OnIconify(GLFWwindow* w, int iconified) {
 // in the middle of a frame; and whether its OnExit already ran.
 Application* runningApp = nullptr;
 bool runningAppExited = false;
+// Whether the stores of the latest OnExit all reached the state file (and at
+// least one ran).
+bool exitStored = false;
+bool exitStoreFailed = false;
+bool exiting = false;
 
 void ExitApplication(Application& app) {
     runningAppExited = true;
+    exitStored = exitStoreFailed = false;
+    exiting = true;
     app.OnExit();  // the game stores what must outlive it
+    exiting = false;
 }
 
 // A lost display ends the game at once, but its state is stored first, once.
-void StoreOnLostConnection() {
+bool StoreOnLostConnection() {
     if (runningApp && !runningAppExited) ExitApplication(*runningApp);
+    return exitStored && !exitStoreFailed;
 }
 
 // Marks the application as running for as long as Run lasts.
@@ -459,12 +468,11 @@ StoredState GlBackend::FetchStateText() {
 }
 
 void GlBackend::StoreStateText(const std::string& text) {
-    if (impl_->state) {
-        impl_->state->Store(text);
-    } else {
+    const bool stored = impl_->state && impl_->state->Store(text);
+    if (!impl_->state)
         std::fprintf(stderr, "quarn: no folder for the saved state (%s)\n",
                      StateFile::MissingPathReason().c_str());
-    }
+    if (exiting) (stored ? exitStored : exitStoreFailed) = true;
 }
 
 StateBackup GlBackend::KeepStateBackup() {

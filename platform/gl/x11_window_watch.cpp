@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -17,7 +18,7 @@ Window watchedWindow = 0;
 XErrorHandler replacedHandler = nullptr;
 bool lostDrawableError = false;
 bool gone = false;
-void (*connectionLostAction)() = nullptr;
+bool (*connectionLostAction)() = nullptr;
 
 int OnXError(Display* display, XErrorEvent* error) {
     // Once the window is gone, releasing what was made for it (its GLX
@@ -36,12 +37,16 @@ int OnXError(Display* display, XErrorEvent* error) {
     if (!ending) {
         // Once: the action may itself meet the dead connection.
         ending = true;
+        // Named before the action runs, which may close what the name lives in.
         const char* name = display ? DisplayString(display) : nullptr;
+        const std::string shown = name && *name ? name : "(unknown)";
+        const bool stored = connectionLostAction && connectionLostAction();
+        // After the store, which may have said why it failed.
         std::fprintf(stderr,
                      "quarn: the connection to the X display %s was lost (the game was killed "
-                     "or the X server ended); the state is stored and the game ends\n",
-                     name && *name ? name : "(unknown)");
-        if (connectionLostAction) connectionLostAction();
+                     "or the X server ended); %s and the game ends\n",
+                     shown.c_str(),
+                     stored ? "the state was stored" : "the state could not be stored");
     }
     std::fflush(stdout);
     std::fflush(stderr);
@@ -81,7 +86,7 @@ void WatchX11Window(GLFWwindow* window) {
     InstallHandler();
 }
 
-void SetX11ConnectionLostAction(void (*action)()) {
+void SetX11ConnectionLostAction(bool (*action)()) {
     connectionLostAction = action;
 }
 

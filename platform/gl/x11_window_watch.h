@@ -21,7 +21,8 @@ void WatchX11Window(GLFWwindow* window);
 bool X11WindowGone();
 
 // What to do, once, when the connection to the X server is lost: called from
-// inside the Xlib call that found it, after one line on stderr; the program
-// then ends at once with status 1, without its exit handlers, and without
-// releasing the window or GL on the dead connection. Null does nothing more.
-void SetX11ConnectionLostAction(void (*action)());
+// inside the Xlib call that found it; true when it stored the state. One line
+// on stderr then says so, and the program ends at once with status 1, without
+// its exit handlers, and without releasing the window or GL on the dead
+// connection. Null stores nothing.
+void SetX11ConnectionLostAction(bool (*action)());

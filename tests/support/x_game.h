@@ -2,8 +2,8 @@
 // as a player would: keys and mouse buttons go to its window through xdotool
 // (the X server's test extension, after the window took the focus). The game
 // keeps its saved state in a temporary folder of its own, removed with the
-// object; a game still running then is killed. On request its console goes to
-// a pipe that the test reads.
+// object; a game still running then is killed. On request its console (and
+// its standard error) goes to a pipe that the test reads.
 #pragma once
 
 // Xlib after any gtest header: its macros (None, Bool, ...) clash with gtest's names.
@@ -91,6 +91,8 @@ class XGame {
     // Set before Start: the game's standard output goes to a pipe that
     // ReadConsole gathers into `console`.
     bool keepConsole = false;
+    // With keepConsole: its standard error goes to that pipe too.
+    bool keepErrors = false;
     std::string console;
 
     XGame() = default;
@@ -134,6 +136,7 @@ class XGame {
             for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, SIG_DFL);
             if (keepConsole) {
                 dup2(fds[1], STDOUT_FILENO);
+                if (keepErrors) dup2(fds[1], STDERR_FILENO);
                 close(fds[0]);
                 close(fds[1]);
             }

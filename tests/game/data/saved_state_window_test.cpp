@@ -2,7 +2,8 @@
 // the game ends. One run after another in one state folder: a key is set under
 // CONTROLS on the title and the game is left through EXIT, Escape, the window's
 // close button, a window destroyed by another client, a connection to the X
-// server killed (as xkill does), or SIGTERM, SIGINT or SIGHUP; after each run
+// server killed (as xkill does, its line saying the state was stored), or
+// SIGTERM, SIGINT or SIGHUP, alone or SIGTERM and SIGHUP together; after each run
 // the state file decodes and holds the new key, and the keys set by the runs
 // before it, which only a restart that read them back can have kept. A last
 // restart reads the last change back and leaves at once.
@@ -33,7 +34,8 @@ enum class WayOut {
     kConnectionKilled,
     kTerminated,
     kInterrupted,
-    kHungUp
+    kHungUp,
+    kTerminatedAndHungUp
 };
 
 const char* Name(WayOut way) {
@@ -54,6 +56,8 @@ const char* Name(WayOut way) {
             return "SIGINT";
         case WayOut::kHungUp:
             return "SIGHUP";
+        case WayOut::kTerminatedAndHungUp:
+            return "SIGTERM and SIGHUP together";
     }
     return "";
 }
@@ -207,6 +211,11 @@ class SavedStateWindow : public ::testing::Test {
             case WayOut::kHungUp:
                 ASSERT_EQ(kill(game.pid, SIGHUP), 0);
                 break;
+            case WayOut::kTerminatedAndHungUp:
+                // As a logout's service manager may send them: one stop.
+                ASSERT_EQ(kill(game.pid, SIGTERM), 0);
+                ASSERT_EQ(kill(game.pid, SIGHUP), 0);
+                break;
         }
         int status = 0;
         ASSERT_TRUE(game.WaitExit(5000ms, status))
@@ -232,6 +241,7 @@ TEST_F(SavedStateWindow, KeysSetOnTheTitleOutliveEveryWayOutAndAreReadBackAtEach
         {WayOut::kTerminated, kStoredNextItemSlot, "t", "T"},
         {WayOut::kInterrupted, kStoredUpSlot, "r", "R"},
         {WayOut::kHungUp, kStoredNextItemSlot, "e", "E"},
+        {WayOut::kTerminatedAndHungUp, kStoredUpSlot, "k", "K"},
     };
     std::array<std::string, kStoredSlotCount> expected = {"W",     "S",     "A",    "D",
                                                           "ENTER", "SPACE", "CTRL", "Q"};
@@ -239,12 +249,23 @@ TEST_F(SavedStateWindow, KeysSetOnTheTitleOutliveEveryWayOutAndAreReadBackAtEach
         SCOPED_TRACE(Name(run.way));
         {
             XGame game;
+            // The line of a lost connection is read from its standard error.
+            game.keepConsole = game.keepErrors = run.way == WayOut::kConnectionKilled;
             Start(game);
             if (HasFatalFailure()) return;
             SetKeyOnTheTitle(game, run.row, run.key);
             if (HasFatalFailure()) return;
             Leave(game, run.way);
             if (HasFatalFailure()) return;
+            if (run.way == WayOut::kConnectionKilled) {
+                const std::string& said = game.ReadConsole();
+                EXPECT_NE(said.find("quarn: the connection to the X display " +
+                                    std::string(std::getenv("DISPLAY")) +
+                                    " was lost (the game was killed or the X server ended); the "
+                                    "state was stored and the game ends\n"),
+                          std::string::npos)
+                    << said;
+            }
         }
         expected[static_cast<std::size_t>(run.row)] = run.stored;
         const StoredKeys held = ReadStoredKeys(StatePath());
