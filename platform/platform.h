@@ -259,6 +259,9 @@ struct StateBackup {
     bool kept = false;
     std::string where;    // where the old state lies now (or was to lie)
     std::string failure;  // why it could not be moved there
+    // Another running game holds the state's lock: nothing was moved, and
+    // nothing is stored in this run (`failure` names the lock).
+    bool lockedOut = false;
 };
 // The stored state; an empty one counts as none (it holds nothing to lose).
 StoredState FetchStateText();

@@ -88,6 +88,11 @@ std::string ResetLine(const StoredState& stored, const StateBackup& backup) {
                                    : " could not be read (" + stored.failure + ")";
     line += "; the statistics, keys and options start from the defaults";
     if (backup.kept) return line + "; the old state was kept as " + backup.where;
+    if (backup.lockedOut)
+        return line + "; " + backup.failure +
+               ", so this one leaves the state as it is and stores nothing in this run";
+    if (backup.where.empty())
+        return line + "; nothing was moved, and it is not replaced while the game runs";
     return line + "; it could not be kept as " + backup.where + " (" + backup.failure +
            "), so it is not replaced while the game runs";
 }

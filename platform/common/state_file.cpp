@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -23,10 +24,14 @@
 
 namespace {
 
-void Report(const std::string& path, const char* what, int err) {
-    std::fprintf(stderr, "quarn: could not store the saved state in %s: %s: %s\n", path.c_str(),
-                 what, std::strerror(err));
+void Report(const std::string& path, const std::string& why) {
+    std::fprintf(stderr, "quarn: could not store the saved state in %s: %s\n", path.c_str(),
+                 why.c_str());
     std::fflush(stderr);
+}
+
+void Report(const std::string& path, const char* what, int err) {
+    Report(path, std::string(what) + ": " + std::strerror(err));
 }
 
 // mkdir -p; existing folders are fine.
@@ -50,22 +55,23 @@ bool MakeFolders(const std::string& folder) {
     return true;
 }
 
-// The name of a temporary file of WriteReplacing for `base`: base + "." and
-// the six letters or digits that mkostemp puts in place of "XXXXXX". After a
-// backup's name, digits alone are a numbered backup, never a temporary file.
-bool IsTemporaryName(const std::string& name, const std::string& base, bool numbersAreBackups) {
-    constexpr std::size_t kSuffix = 6;
-    if (name.size() != base.size() + 1 + kSuffix || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.') {
+// A temporary file of WriteReplacing for a state named `base`: hidden, with a
+// word no person puts in a file's name, and the six letters or digits that
+// mkostemp puts in place of "XXXXXX". Nothing else is ever taken for one.
+constexpr const char* kTemporaryWord = ".writing-";
+constexpr std::size_t kTemporarySuffix = 6;
+
+std::string TemporaryPrefix(const std::string& base) {
+    return "." + base + kTemporaryWord;
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+    const std::string prefix = TemporaryPrefix(base);
+    if (name.size() != prefix.size() + kTemporarySuffix ||
+        name.compare(0, prefix.size(), prefix) != 0)
         return false;
-    }
-    bool digitsOnly = true;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        if (!std::isalnum(c)) return false;
-        if (!std::isdigit(c)) digitsOnly = false;
-    }
-    return !(numbersAreBackups && digitsOnly);
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string FileName(const std::string& path) {
@@ -97,17 +103,41 @@ constexpr int kMaxLinkHops = 40;
 // chain of links it starts (a relative target counts from its link's folder).
 // The target may be missing; `error` is set when the chain cannot be followed.
 struct FinalTarget {
-    std::string path;
+    std::string path;   // for the file calls
+    std::string shown;  // for messages: the same file, without "." or ".." steps
     bool viaLink = false;
     int error = 0;
 };
 
+// `path` as the system finds it: its folder resolved (no links, no "." or ".."
+// steps), its name kept. A folder that cannot be resolved cannot be reached by
+// any file call either; it is only tidied, for messages.
+std::string Resolved(const std::string& path, bool& reachable) {
+    const std::string name = FileName(path);
+    const bool nameIsStep = name.empty() || name == "." || name == "..";
+    char* real = realpath((nameIsStep ? path : FolderOf(path)).c_str(), nullptr);
+    reachable = real != nullptr;
+    if (!real) return std::filesystem::path(path).lexically_normal().string();
+    std::string out = real;
+    std::free(real);
+    if (nameIsStep) return out;
+    return (out == "/" ? "" : out) + "/" + name;
+}
+
 FinalTarget FollowLinks(const std::string& path) {
     FinalTarget at;
     at.path = path;
+    at.shown = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat st {};
-        if (lstat(at.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        if (lstat(at.path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            if (at.viaLink) {
+                bool reachable = false;
+                at.shown = Resolved(at.path, reachable);
+                if (reachable) at.path = at.shown;
+            }
+            return at;
+        }
         char buf[PATH_MAX];
         const ssize_t n = readlink(at.path.c_str(), buf, sizeof buf);
         if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
@@ -122,9 +152,15 @@ FinalTarget FollowLinks(const std::string& path) {
     return at;
 }
 
+// Why a chain of links cannot be followed, for messages.
+std::string LinkProblem(int error) {
+    if (error == ELOOP) return "its links form a loop";
+    return std::string("following its links: ") + std::strerror(error);
+}
+
 // The state as messages name it: its path, and the target a link leads to.
 std::string Shown(const std::string& path, const FinalTarget& at) {
-    return at.viaLink ? path + " (a link to " + at.path + ")" : path;
+    return at.viaLink ? path + " (a link to " + at.shown + ")" : path;
 }
 
 // Renames `from` to `to` unless something is at `to` (then EEXIST): 0 or the
@@ -173,11 +209,11 @@ StoredState StateFile::Read() const {
     state.where = path_;
     const FinalTarget at = FollowLinks(path_);
     if (at.error != 0) {
-        state.failure = std::strerror(at.error);
+        state.failure = LinkProblem(at.error);
     } else {
         const auto bytes = ReadWholeFile(at.path, kMaxStateBytes, state.failure);
         if (bytes) state.text.assign(bytes->begin(), bytes->end());
-        if (!bytes && state.failure.empty() && at.viaLink) state.missingTarget = at.path;
+        if (!bytes && state.failure.empty() && at.viaLink) state.missingTarget = at.shown;
     }
     // Until it has been moved aside, nothing may replace what could not be read.
     if (!state.failure.empty()) held_ = true;
@@ -185,34 +221,51 @@ StoredState StateFile::Read() const {
 }
 
 std::string StateFile::BackupPath() const {
-    return WithExtension(FollowLinks(path_).path, ".bad");
+    return WithExtension(FollowLinks(path_).shown, ".bad");
 }
 
 std::string StateFile::LockPath() const {
-    return WithExtension(path_, ".lock");
+    const FinalTarget at = FollowLinks(path_);
+    return WithExtension(at.error == 0 ? at.shown : path_, ".lock");
+}
+
+void StateFile::TakeLock() const {
+    if (lock_ != Lock::Untried) return;
+    // Decided once: a game that started while another one ran read the state
+    // before that one stored its own, so nothing it stores later, not even
+    // after the other one ended, may replace that.
+    // Beside the file the stores write, where a game that can store can always
+    // make it, and which every data folder linked to that file shares.
+    const FinalTarget at = FollowLinks(path_);
+    const std::string lock = WithExtension(at.error == 0 ? at.path : path_, ".lock");
+    // Read-only and non-blocking: a lock takes no write permission, and a FIFO
+    // put at its place cannot hang the game.
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
+    int fd = open(lock.c_str(), kFlags, 0600);
+    // The state's own folders are the game's to make, never a link target's.
+    if (fd < 0 && errno == ENOENT && !at.viaLink && MakeFolders(FolderOf(lock)))
+        fd = open(lock.c_str(), kFlags, 0600);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFd_ = fd;
+        lock_ = Lock::Held;
+        return;
+    }
+    const int err = errno;
+    if (fd >= 0) close(fd);
+    if (fd >= 0 && err == EWOULDBLOCK) {
+        lock_ = Lock::Refused;
+        return;
+    }
+    lock_ = Lock::Unavailable;
+    std::fprintf(stderr,
+                 "quarn: could not take the lock %s of the saved state %s: %s; this game stores "
+                 "without it, so a second game on the same state could undo what it stores\n",
+                 LockPath().c_str(), path_.c_str(), std::strerror(err));
+    std::fflush(stderr);
 }
 
 bool StateFile::MayChange() const {
-    if (lock_ == Lock::Untried) {
-        // Decided once: a game that started while another one ran read the
-        // state before that one stored its own, so nothing it stores later,
-        // not even after the other one ended, may replace that.
-        // Read-only and non-blocking: a lock takes no write permission, and a
-        // FIFO put at its place cannot hang the game.
-        const std::string lock = LockPath();
-        constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
-        int fd = open(lock.c_str(), kFlags, 0600);
-        if (fd < 0 && errno == ENOENT && MakeFolders(FolderOf(lock)))
-            fd = open(lock.c_str(), kFlags, 0600);
-        lock_ = Lock::Unavailable;
-        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            lockFd_ = fd;
-            lock_ = Lock::Held;
-        } else if (fd >= 0) {
-            if (errno == EWOULDBLOCK) lock_ = Lock::Refused;
-            close(fd);
-        }
-    }
+    TakeLock();
     if (lock_ != Lock::Refused) return true;
     if (!lockReported_) {
         std::fprintf(stderr,
@@ -228,19 +281,6 @@ bool StateFile::MayChange() const {
 
 bool StateFile::Store(const std::string& text) const {
     if (!MayChange()) return false;
-    if (held_) {
-        // Said once (the game stores at every stage switch), and not after a
-        // failed SetAside, whose caller says so.
-        if (!heldReported_) {
-            std::fprintf(stderr,
-                         "quarn: the saved state in %s is left as it is in this run: it could "
-                         "not be read, nor moved aside\n",
-                         path_.c_str());
-            std::fflush(stderr);
-        }
-        heldReported_ = true;
-        return false;
-    }
     // What is stored must read back: the same limit as for reading.
     if (text.size() > kMaxStateBytes) {
         std::fprintf(stderr,
@@ -252,7 +292,20 @@ bool StateFile::Store(const std::string& text) const {
     }
     const FinalTarget at = FollowLinks(path_);
     if (at.error != 0) {
-        Report(path_, "following its links", at.error);
+        Report(path_, LinkProblem(at.error));
+        return false;
+    }
+    if (held_) {
+        // Said once (the game stores at every stage switch), and not after a
+        // failed SetAside, whose caller says so.
+        if (!heldReported_) {
+            std::fprintf(stderr,
+                         "quarn: the saved state in %s is left as it is in this run: it could "
+                         "not be read, nor moved aside\n",
+                         path_.c_str());
+            std::fflush(stderr);
+        }
+        heldReported_ = true;
         return false;
     }
     ClearStaleTemporaries(at.path);
@@ -283,10 +336,14 @@ StateBackup StateFile::SetAside() const {
     // A link stays, pointing where the next store puts the new state.
     const FinalTarget at = FollowLinks(path_);
     const std::string first = WithExtension(at.path, ".bad");
-    backup.where = first;
-    if (!MayChange()) {
-        // The other game keeps the state; this one leaves it where it is.
-        backup.failure = "another game running with it holds " + LockPath();
+    backup.where = WithExtension(at.shown, ".bad");
+    TakeLock();
+    if (lock_ == Lock::Refused) {
+        // The other game keeps the state; this one leaves it where it is. The
+        // caller's one line says so, and no store says it again.
+        backup.lockedOut = true;
+        backup.failure = "another game is running with it and holds " + LockPath();
+        lockReported_ = true;
         return backup;
     }
     const auto fail = [&](std::string why) {
@@ -295,10 +352,15 @@ StateBackup StateFile::SetAside() const {
         heldReported_ = true;  // the caller has the failure and says what it means
         return backup;
     };
-    if (at.error != 0) return fail(std::strerror(at.error));
+    if (at.error != 0) {
+        // Nothing can be reached to move.
+        backup.where.clear();
+        return fail(LinkProblem(at.error));
+    }
     for (int number = 0; number <= kMaxStateBackupNumber; ++number) {
-        backup.where = number == 0 ? first : first + "." + std::to_string(number);
-        const int err = MoveWithoutReplacing(at.path, backup.where);
+        const std::string suffix = number == 0 ? "" : "." + std::to_string(number);
+        backup.where = WithExtension(at.shown, ".bad") + suffix;
+        const int err = MoveWithoutReplacing(at.path, first + suffix);
         if (err == EEXIST) continue;  // an older state kept aside: never replaced
         if (err != 0) return fail(std::strerror(err));
         // The move itself must survive a power loss before anything replaces the state.
@@ -307,7 +369,7 @@ StateBackup StateFile::SetAside() const {
         held_ = false;
         return backup;
     }
-    backup.where = first;
+    backup.where = WithExtension(at.shown, ".bad");
     return fail("that name and the next " + std::to_string(kMaxStateBackupNumber) +
                 " numbered ones are taken");
 }
@@ -315,25 +377,27 @@ StateBackup StateFile::SetAside() const {
 void StateFile::ClearStaleTemporaries(const std::string& target) const {
     if (temporariesCleared_) return;
     temporariesCleared_ = true;
+    // Only what a store of this game made and left: hidden files of exactly
+    // the temporary form, regular, this user's, and untouched for a while.
     auto clear = [](const std::string& path) {
         DIR* dir = opendir(FolderOf(path).c_str());
         if (!dir) return;
         const std::string state = FileName(path);
-        const std::string backup = FileName(WithExtension(path, ".bad"));
         const time_t now = time(nullptr);
         while (const dirent* entry = readdir(dir)) {
             const std::string name = entry->d_name;
-            if (!IsTemporaryName(name, state, false) && !IsTemporaryName(name, backup, true))
-                continue;
+            if (!IsTemporaryName(name, state)) continue;
             struct stat st {};
             if (fstatat(dirfd(dir), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            if (!S_ISREG(st.st_mode) || now - st.st_mtime < kStaleSeconds) continue;
+            if (!S_ISREG(st.st_mode) || st.st_uid != geteuid() || now - st.st_mtime < kStaleSeconds)
+                continue;
             unlinkat(dirfd(dir), name.c_str(), 0);
         }
         closedir(dir);
     };
-    clear(path_);
-    if (target != path_) clear(target);
+    clear(target);
+    // Where the state lay before it became a link.
+    if (target != path_) clear(path_);
 }
 
 bool StateFile::WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
@@ -343,7 +407,12 @@ bool StateFile::WriteReplacing(const std::string& target, const std::string& tex
         Report(shown, "making its folder", errno);
         return false;
     }
-    std::string tmpl = target + ".XXXXXX";
+    // A new state is the player's alone; one that replaces a file keeps its
+    // permissions (a file shared in a synced folder stays readable there).
+    mode_t mode = 0600;
+    struct stat old {};
+    if (lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) mode = old.st_mode & 0777;
+    std::string tmpl = folder + "/" + TemporaryPrefix(FileName(target)) + "XXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -358,7 +427,9 @@ bool StateFile::WriteReplacing(const std::string& target, const std::string& tex
         Report(shown, what, err);
         return false;
     };
-    fchmod(fd, 0600);
+    // Not every filesystem keeps permissions (a FAT drive refuses them): the
+    // state is stored all the same.
+    (void)fchmod(fd, mode);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);

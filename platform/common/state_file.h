@@ -22,8 +22,8 @@ class StateFile {
     static std::string MissingPathReason();
 
     // The stored text, or none, or why a state that is there cannot be read
-    // (permission, I/O error, not a regular file, over kMaxStateBytes, a loop
-    // of links). A state that cannot be read is held: Store leaves it until
+    // (permission, I/O error, not a regular file, over kMaxStateBytes, links
+    // that form a loop). A state that cannot be read is held: Store leaves it until
     // SetAside moved it. A link to nothing gives none, with its target.
     StoredState Read() const;
     // Read's text alone ("" when missing or unreadable).
@@ -43,7 +43,8 @@ class StateFile {
     // The first name a state set aside takes: beside the final target, its
     // extension (if any) replaced by ".bad".
     std::string BackupPath() const;
-    // The lock file beside the state (its extension replaced by ".lock"). The
+    // The lock file beside the final target (its extension replaced by
+    // ".lock"), so that every data folder linked to one file shares it. The
     // first store or SetAside of a run tries it once: the game that has it
     // keeps it until it ends (the system drops it then, a kill included); one
     // that finds it taken stores and moves nothing for the whole run.
@@ -57,21 +58,24 @@ class StateFile {
 
   private:
     enum class Lock { Untried, Held, Refused, Unavailable };
-    // Takes the lock at the first call; false (and the reason, once, on
-    // stderr) when another game has it. A lock file that cannot be made (a
-    // folder the game may not change) leaves the stores as they were.
+    // Tries the lock at the first call. Any failure but another game holding
+    // it (a filesystem without locks, a lock file that cannot be opened) is
+    // said once on stderr and leaves the stores as they were.
+    void TakeLock() const;
+    // False (and the reason, once, on stderr) when another game has the lock.
     bool MayChange() const;
     // The final target is a regular file whose bytes are exactly `text`.
     static bool HoldsExactly(const std::string& target, const std::string& text);
-    // Temp file beside `target`, written whole, synced, renamed over it;
-    // failures are reported for `shown`.
+    // Temp file beside `target`, written whole, synced, renamed over it, with
+    // the permissions of the file it replaces (0600 for a new one); failures
+    // are reported for `shown`.
     static bool WriteReplacing(const std::string& target, const std::string& text, bool makeFolders,
                                const std::string& shown);
     // Before the first store: removes the temporary files that stores killed
-    // before their rename left beside the state, its final target or their
-    // backups, so the folder never grows. Only files untouched for a minute
-    // go, never one that a store of another running copy is still writing,
-    // and never a numbered backup.
+    // before their rename left beside the final target (or the state's own
+    // path), so the folder never grows. Only this user's regular files of the
+    // temporary form untouched for a minute go: never one that a store of
+    // another running copy is still writing, never a file a person named.
     void ClearStaleTemporaries(const std::string& target) const;
     std::string path_;
     mutable bool temporariesCleared_ = false;

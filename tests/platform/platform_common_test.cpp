@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "platform/headless/headless_backend.h"
 #include "tests/platform/png_maker.h"
 #include "tests/support/file_text.h"
+#include "tests/support/first_game.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -184,36 +186,73 @@ TEST(StateFile, TheSameTextAgainLeavesTheFileAndAnyOtherTextReplacesIt) {
     }
 }
 
-TEST(StateFile, StaleTemporaryFilesAreClearedOnTheFirstStore) {
+// Gives the file at `path` a time long before any store in progress.
+void MakeStale(const std::string& path) {
+    const struct timespec old[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+TEST(StateFile, TheFirstStoreClearsOnlyTheStaleTemporaryFilesThatStoresLeft) {
     // A store killed between creating its temporary file and renaming it
-    // leaves the file behind; the next run clears such leftovers once.
-    TempFolder dir;
-    const std::string state = dir.path + "/state.txt";
-    WriteFileText(state, "old");
+    // leaves the file behind; the next run clears such leftovers once, and
+    // never a file a person named, even one much like it.
     const struct {
-        const char* name;
-        bool stale;  // older than any store in progress could be
+        const char* name;  // for a state file named "state.txt"
+        bool stale;        // older than any store in progress could be
         bool kept;
     } files[] = {
-        {"state.txt.a1B2c3", true, false}, {"state.txt.ZZZZZZ", true, false},
-        {"state.bad.q9W8e7", true, false}, {"state.txt.fresh1", false, true},
-        {"state.txt.notes", true, true},   {"other.txt.a1B2c3", true, true},
-        {"state.txt.a1B2c3d", true, true}, {"state.bad.123456", true, true},  // a backup
+        {".state.txt.writing-a1B2c3", true, false},
+        {".state.txt.writing-ZZZZZZ", true, false},
+        {".state.txt.writing-fresh1", false, true},
+        {".state.txt.writing-a1B2c", true, true},
+        {".state.txt.writing-a1B2c3d", true, true},
+        {".other.txt.writing-a1B2c3", true, true},
+        {"state.txt.writing-a1B2c3", true, true},
+        {".state.txt.writing-a1B2.3", true, true},
+        {"state.txt.backup", true, true},
+        {"state.txt.before", true, true},
+        {"state.bad.saved1", true, true},
+        {"state.txt.a1B2c3", true, true},  // an older build's
+        {"state.bad.123456", true, true},
     };
-    for (const auto& f : files) {
-        const std::string path = dir.path + "/" + f.name;
-        WriteFileText(path, "partial");
-        if (f.stale) {
-            const struct timespec old[2] = {{1000, 0}, {1000, 0}};
-            ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), old, 0), 0);
+    // Where the stores write: the state's own folder, or a link's target folder.
+    for (const bool viaLink : {false, true}) {
+        SCOPED_TRACE(viaLink ? "beside a link's target" : "beside the state");
+        TempFolder dir;
+        fs::create_directories(dir.path + "/sync");
+        const std::string state = dir.path + "/state.txt";
+        const std::string folder = viaLink ? dir.path + "/sync" : dir.path;
+        WriteFileText(folder + "/state.txt", "old");
+        if (viaLink) fs::create_symlink("sync/state.txt", state);
+        for (const auto& f : files) {
+            const std::string path = folder + "/" + f.name;
+            WriteFileText(path, "partial");
+            if (f.stale) MakeStale(path);
         }
+        // The temporary form, but not a regular file of this user's.
+        const std::string notAFile = folder + "/.state.txt.writing-f01der";
+        const std::string aLink = folder + "/.state.txt.writing-11nk00";
+        fs::create_directories(notAFile);
+        fs::create_symlink("state.txt", aLink);
+        MakeStale(notAFile);
+        MakeStale(aLink);
+        const std::string anothers = folder + "/.state.txt.writing-0ther5";
+        const bool root = geteuid() == 0;
+        if (root) {
+            WriteFileText(anothers, "partial");
+            ASSERT_EQ(chown(anothers.c_str(), 65534, 65534), 0);
+            MakeStale(anothers);
+        }
+        StateFile file(state);
+        ASSERT_TRUE(file.Store("new"));
+        for (const auto& f : files) EXPECT_EQ(fs::exists(folder + "/" + f.name), f.kept) << f.name;
+        EXPECT_TRUE(fs::is_directory(notAFile));
+        EXPECT_TRUE(fs::is_symlink(aLink));
+        if (root) {
+            EXPECT_TRUE(fs::exists(anothers));
+        }
+        EXPECT_EQ(file.Fetch(), "new");
     }
-    StateFile file(state);
-    ASSERT_TRUE(file.Store("new"));
-    for (const auto& f : files) {
-        EXPECT_EQ(fs::exists(dir.path + "/" + f.name), f.kept) << f.name;
-    }
-    EXPECT_EQ(file.Fetch(), "new");
 }
 
 TEST(StateFile, FailureKeepsTheOldTextAndIsReportedOnStderr) {
@@ -373,21 +412,22 @@ TEST(StateFile, EachStateSetAsideTakesTheFirstFreeNameAndReplacesNothing) {
 }
 
 TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
-    // state.txt -> ../sync/hop (relative to the link's folder) -> the target.
+    // state.txt -> ../sync/hop -> deep/quarn.txt: each relative target counts
+    // from its own link's folder.
     TempFolder dir;
     fs::create_directories(dir.path + "/data");
     fs::create_directories(dir.path + "/sync/deep");
     const std::string state = dir.path + "/data/state.txt", hop = dir.path + "/sync/hop";
     const std::string target = dir.path + "/sync/deep/quarn.txt";
     fs::create_symlink("../sync/hop", state);
-    fs::create_symlink(target, hop);
+    fs::create_symlink("deep/quarn.txt", hop);
     WriteFileText(target, "QUJD");
     StateFile file(state);
     EXPECT_EQ(file.Fetch(), "QUJD");
     ASSERT_TRUE(file.Store("QUJDQUJD"));
     auto linksStay = [&] {
         EXPECT_EQ(LinkTarget(state), "../sync/hop");
-        EXPECT_EQ(LinkTarget(hop), target);
+        EXPECT_EQ(LinkTarget(hop), "deep/quarn.txt");
     };
     linksStay();
     EXPECT_EQ(FileText(target), "QUJDQUJD");
@@ -407,8 +447,38 @@ TEST(StateFile, ALinkIsReadAndStoredThroughToItsFinalTargetAndStaysALink) {
     ASSERT_TRUE(file.Store("NEW!"));
     linksStay();
     EXPECT_EQ(FileText(target), "NEW!");
-    EXPECT_EQ(Names(dir.path + "/sync/deep"), (std::vector<std::string>{"quarn.bad", "quarn.txt"}));
-    EXPECT_EQ(Names(dir.path + "/data"), (std::vector<std::string>{"state.lock", "state.txt"}));
+    EXPECT_EQ(Names(dir.path + "/sync/deep"),
+              (std::vector<std::string>{"quarn.bad", "quarn.lock", "quarn.txt"}));
+    EXPECT_EQ(Names(dir.path + "/data"), (std::vector<std::string>{"state.txt"}));
+}
+
+TEST(StateFile, ALoopOfLinksIsNamedAsSuchMovesNothingAndFailsEachStore) {
+    // Two relative links that point at each other.
+    TempFolder dir;
+    fs::create_directories(dir.path + "/quarn");
+    const std::string state = dir.path + "/quarn/state.txt";
+    fs::create_symlink("../quarn/other.txt", state);
+    fs::create_symlink("../quarn/state.txt", dir.path + "/quarn/other.txt");
+    StateFile file(state);
+    const StoredState read = file.Read();
+    EXPECT_EQ(read.where, state);
+    EXPECT_EQ(read.failure, "its links form a loop");
+    EXPECT_TRUE(read.Exists());
+    const StateBackup moved = file.SetAside();
+    EXPECT_FALSE(moved.kept);
+    EXPECT_EQ(moved.where, "");
+    EXPECT_EQ(moved.failure, "its links form a loop");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.Store("QUJD"));
+    EXPECT_FALSE(file.Store("QUJD"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line =
+        "quarn: could not store the saved state in " + state + ": its links form a loop\n";
+    EXPECT_EQ(err, line + line);
+    EXPECT_EQ(LinkTarget(state), "../quarn/other.txt");
+    EXPECT_EQ(LinkTarget(dir.path + "/quarn/other.txt"), "../quarn/state.txt");
+    EXPECT_EQ(Names(dir.path + "/quarn"),
+              (std::vector<std::string>{"other.txt", "state.lock", "state.txt"}));
 }
 
 TEST(StateFile, ALinkToAMissingTargetIsNoStateAndAStoreMakesNoFolderOfIt) {
@@ -452,33 +522,8 @@ TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun)
     TempFolder dir;
     const std::string state = dir.path + "/state.txt";
     WriteFileText(state, "first game's");
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The first game: its store takes the lock, which it keeps until it ends.
-        close(ready[0]);
-        StateFile first(state);
-        const char stored = first.Store("first game's") ? 1 : 0;
-        (void)!write(ready[1], &stored, 1);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    struct Reaper {
-        pid_t pid;
-        void Kill() {
-            if (pid <= 0) return;
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = 0;
-        }
-        ~Reaper() { Kill(); }
-    } firstGame{child};
-    char stored = 0;
-    ASSERT_EQ(read(ready[0], &stored, 1), 1);
-    close(ready[0]);
-    ASSERT_EQ(stored, 1);
+    FirstGame firstGame(state, "first game's");
+    ASSERT_TRUE(firstGame.Stored());
     {
         StateFile second(state);
         EXPECT_EQ(second.Fetch(), "first game's");  // it reads, and plays
@@ -508,6 +553,95 @@ TEST(StateFile, WhileAnotherGameHoldsTheLockNothingIsStoredOrMovedInTheWholeRun)
     EXPECT_TRUE(third.Store("third game's"));
     EXPECT_FALSE(third.LockedOut());
     EXPECT_EQ(FileText(state), "third game's");
+}
+
+TEST(StateFile, TheLockLiesBesideTheFileTheStoresWriteAndIsSharedThroughEveryLinkToIt) {
+    // A data folder the player may not change, whose state links into a
+    // synced folder; a second data folder links to the same file.
+    TempFolder dir;
+    for (const char* folder : {"/data", "/other", "/sync"})
+        fs::create_directories(dir.path + folder);
+    const std::string state = dir.path + "/data/state.txt";
+    const std::string target = dir.path + "/sync/quarn.txt";
+    const std::string lock = dir.path + "/sync/quarn.lock";
+    fs::create_symlink("../sync/quarn.txt", state);
+    fs::create_symlink(target, dir.path + "/other/state.txt");
+    WriteFileText(target, "first game's");
+    ASSERT_EQ(chmod((dir.path + "/data").c_str(), 0555), 0);
+    {
+        FirstGame firstGame(dir.path + "/other/state.txt", "first game's");
+        ASSERT_TRUE(firstGame.Stored());
+        StateFile second(state);
+        EXPECT_EQ(second.LockPath(), lock);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.Store("second game's"));
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("another game is running with the saved state " + state + " (it holds " +
+                           lock + ")"),
+                  std::string::npos)
+            << err;
+        EXPECT_TRUE(second.LockedOut());
+        EXPECT_EQ(FileText(target), "first game's");
+    }
+    // With the first game gone, a new one takes the lock beside the target.
+    StateFile third(state);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(third.Store("third game's"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(third.LockedOut());
+    EXPECT_EQ(FileText(target), "third game's");
+    const int probe = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(probe, 0);
+    EXPECT_NE(flock(probe, LOCK_EX | LOCK_NB), 0) << "the lock is not held";
+    close(probe);
+    ASSERT_EQ(chmod((dir.path + "/data").c_str(), 0755), 0);
+    EXPECT_EQ(Names(dir.path + "/data"), (std::vector<std::string>{"state.txt"}));
+    EXPECT_EQ(Names(dir.path + "/sync"), (std::vector<std::string>{"quarn.lock", "quarn.txt"}));
+}
+
+TEST(StateFile, ALockThatCannotBeTakenIsSaidOnceAndTheStoresGoOn) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    fs::create_directories(dir.path + "/state.lock/inner");  // no file can be opened there
+    StateFile file(state);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(file.Store("QUJD"));
+    EXPECT_TRUE(file.Store("QUJDQUJD"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string line =
+        "could not take the lock " + dir.path + "/state.lock of the saved state " + state;
+    EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_EQ(err.find(line), err.rfind(line)) << "said more than once: " << err;
+    EXPECT_FALSE(file.LockedOut());
+    EXPECT_EQ(FileText(state), "QUJDQUJD");
+}
+
+TEST(StateFile, AStoreKeepsThePermissionsOfTheFileItReplaces) {
+    TempFolder dir;
+    const struct {
+        const char* what;
+        mode_t before;  // 0: no file yet
+        mode_t after;
+    } cases[] = {{"a new file", 0, 0600},
+                 {"shared in a synced folder", 0644, 0644},
+                 {"read by the group", 0640, 0640},
+                 {"the player's alone", 0600, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string state = dir.path + "/" + std::to_string(c.before) + "/state.txt";
+        if (c.before != 0) {
+            fs::create_directories(dir.path + "/" + std::to_string(c.before));
+            WriteFileText(state, "old");
+            ASSERT_EQ(chmod(state.c_str(), c.before), 0);
+        }
+        StateFile file(state);
+        ASSERT_TRUE(file.Store("new"));
+        ASSERT_TRUE(file.Store("newer"));  // and the next store keeps it too
+        struct stat st {};
+        ASSERT_EQ(stat(state.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(FileText(state), "newer");
+    }
 }
 
 TEST(StateFile, WhatTheStoreTakesReadsBackAndALargerTextKeepsTheOldFile) {

@@ -23,6 +23,7 @@
 #include "platform/common/state_file.h"
 #include "platform/headless/headless_backend.h"
 #include "tests/support/file_text.h"
+#include "tests/support/first_game.h"
 #include "tests/support/fresh_globals.h"
 #include "tests/support/stored_state_texts.h"
 #include "tests/support/temp_folder.h"
@@ -496,6 +497,63 @@ TEST_F(SavedDataTest, AStateThatIsALinkIsReadAndStoredThroughItAndStaysALink) {
                 << err;
         }
     }
+}
+
+// A state file whose links form a loop: one line names the state and says
+// so, nothing is moved, the defaults are in force, and each store says it fails.
+TEST_F(SavedDataTest, ALoopOfLinksIsSaidInOneLineAndMovesNothing) {
+    namespace fs = std::filesystem;
+    TempFolder dir;
+    fs::create_directories(dir.path + "/quarn");
+    const std::string state = dir.path + "/quarn/state.txt";
+    fs::create_symlink("../quarn/other.txt", state);
+    fs::create_symlink("../quarn/state.txt", dir.path + "/quarn/other.txt");
+    backend.printLog = false;  // stderr then holds only what the stores say
+    backend.SetStatePath(state);
+    testing::internal::CaptureStderr();
+    ReadSaveData();
+    ExpectDefaults();
+    WriteSaveData();
+    WriteSaveData();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(backend.problemLines.size(), 1u);
+    EXPECT_EQ(backend.problemLines[0],
+              "quarn: the saved state " + state +
+                  " could not be read (its links form a loop); the statistics, keys and options "
+                  "start from the defaults; nothing was moved, and it is not replaced while the "
+                  "game runs");
+    const std::string failed =
+        "quarn: could not store the saved state in " + state + ": its links form a loop\n";
+    EXPECT_EQ(err, failed + failed);
+    EXPECT_EQ(LinkTarget(state), "../quarn/other.txt");
+    EXPECT_FALSE(fs::exists(dir.path + "/quarn/state.bad"));
+}
+
+// A second game that also finds the state unusable says both things in one
+// line, and nothing more in its run.
+TEST_F(SavedDataTest, ASecondGameOnAnUnusableStateSaysSoInOneLineAndChangesNothing) {
+    TempFolder dir;
+    const std::string state = dir.path + "/state.txt";
+    FirstGame firstGame(state, "!!!! not base64");
+    ASSERT_TRUE(firstGame.Stored());
+    backend.printLog = false;  // stderr then holds only what the stores say
+    backend.SetStatePath(state);
+    testing::internal::CaptureStderr();
+    ReadSaveData();
+    ExpectDefaults();
+    WriteSaveData();
+    WriteSaveData();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(backend.problemLines.size(), 1u);
+    EXPECT_EQ(backend.problemLines[0],
+              "quarn: the saved state " + state +
+                  " could not be decoded; the statistics, keys and options start from the "
+                  "defaults; another game is running with it and holds " +
+                  dir.path +
+                  "/state.lock, so this one leaves the state as it is and stores nothing in "
+                  "this run");
+    EXPECT_EQ(FileText(state), "!!!! not base64");
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/state.bad"));
 }
 
 // Without read permission (checked by a user who really lacks it: under root
