@@ -69,6 +69,10 @@ TEST_F(ReadPackedFileTest, RefusesDamagedFilesAndReportsTheBodyLength) {
     const Bytes good = PackImageBytes(kPngSignature.data(), kPngSignature.size());
     Bytes swapped = good;
     std::swap(swapped[0], swapped[1]);
+    // Only the second magic byte is off; the check byte covers the body alone,
+    // so it still holds and the magic check is what must refuse the file.
+    Bytes secondMagic = good;
+    secondMagic[1] ^= 1;
     Bytes badCheck = good;
     badCheck[2] ^= 1;
     struct Case {
@@ -82,6 +86,7 @@ TEST_F(ReadPackedFileTest, RefusesDamagedFilesAndReportsTheBodyLength) {
         {"two", {0x65, 0x5A}, -1},
         {"header-only", {0x65, 0x5A, 0x00}, 0},
         {"swapped-magic", swapped, 8},
+        {"second-magic", secondMagic, 8},
         {"wrong-check", badCheck, 8},
         {"truncated", Bytes(good.begin(), good.begin() + 6), 3},
     };

@@ -42,6 +42,33 @@ TEST_F(TileSetTest, SpacingCountsInTheGridAndOptionallyAsMargin) {
     }
 }
 
+// Unequal spacings tell the axes apart: each margin comes from its own axis's
+// spacing. The floor set's (1, 0) is the first row; with the margins swapped
+// every one of its tiles would be cut one pixel too low.
+TEST_F(TileSetTest, EachAxisTakesItsMarginFromItsOwnSpacing) {
+    struct Case {
+        int spacingX, spacingY, sourceX, sourceY;
+    };
+    const Case cases[] = {{1, 0, 34, 32}, {0, 3, 32, 38}, {2, 5, 36, 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("spacing " + std::to_string(c.spacingX) + ", " + std::to_string(c.spacingY));
+        const std::string name = "floor" + std::to_string(c.spacingX) + std::to_string(c.spacingY);
+        WritePackedPng(name + ".png", 2 * (32 + c.spacingX), 2 * (32 + c.spacingY));
+        auto tiles =
+            TileSet::New(GetTexture(name + ".png", 1), 32, 32, c.spacingX, c.spacingY, true);
+        ASSERT_EQ(tiles->columns, 2);
+        ASSERT_EQ(tiles->rows, 2);
+        tiles->SelectItem(3);  // column 1, row 1
+        backend->ClearCalls();
+        tiles->Draw();
+        ASSERT_EQ(backend->Calls().size(), 1u);
+        EXPECT_EQ(backend->Calls()[0].args,
+                  (std::vector<float>{0, 0, static_cast<float>(c.sourceX),
+                                      static_cast<float>(c.sourceY), 32, 32}));
+        tiles->Free();
+    }
+}
+
 TEST_F(TileSetTest, DrawsTheSelectedTileCentredOnTheOrigin) {
     WritePackedPng("draw.png", 64, 32);
     auto tiles = TileSet::New(GetTexture("draw.png", 1), 32, 32);

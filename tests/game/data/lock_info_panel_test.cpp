@@ -79,6 +79,31 @@ TEST_F(LockInfoPanelTest, NotImplementedIsAlwaysLockedAndHasNoIcon) {
     panel->Free();
 }
 
+// The notice is set flush left in its box: as drawn, the first glyph of the
+// text (not of its grey shadow) starts at the box's left edge. Centred, the
+// short line would start some 50 pixels further in.
+TEST_F(LockInfoPanelTest, NotImplementedNoticeStartsAtTheLeftEdgeOfItsBox) {
+    ContentLock lock(kLockNotImplemented);
+    std::unique_ptr<Panel> panel = LockInfoPanel(&lock);
+    ASSERT_TRUE(panel);
+    panel->Show(true);
+    panel->position.Set(320, 180);
+    backend.ClearCalls();
+    panel->Render();
+    const DrawCall* first = nullptr;
+    for (const DrawCall& c : backend.Calls()) {
+        if (c.op == DrawOp::ImageRegionTransformed && c.r == 255 && c.g == 255 && c.b == 255) {
+            first = &c;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr) << "no text drawn";
+    const Mat2D& m = first->matrix;
+    const float windowX = m.ix * first->args[0] + m.jx * first->args[1] + m.tx;
+    EXPECT_FLOAT_EQ(windowX, 320 - kLockTextWidth / 2);
+    panel->Free();
+}
+
 TEST_F(LockInfoPanelTest, NoLockOrAnOpenOneGivesNoPanel) {
     const ContentLock none(kLockNone);
     ContentLock noUsesNeeded(kLockItemUses);

@@ -134,6 +134,34 @@ TEST_F(ManualLogicTest, CancelThrowsTheSelectedItemAwayWithoutEffect) {
     EXPECT_EQ(Hero(0).OwnStatusKind(), kStatusNone);
 }
 
+// Off the first slot "the selected one" and "the first one" differ: the item
+// under the frame goes, the others close up in their order.
+TEST_F(ManualLogicTest, CancelThrowsAwayTheItemUnderTheFrameNotTheFirst) {
+    struct Case {
+        int nextPresses;
+        std::vector<int> left;
+    };
+    const Case cases[] = {{1, {kItemPickaxe, kItemShovel}}, {2, {kItemPickaxe, kItemHammer}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nextPresses) + " NEXT ITEM presses");
+        Stack(0).ClearItems();
+        Stack(0).AddItem(kItemPickaxe);
+        Stack(0).AddItem(kItemHammer);
+        Stack(0).AddItem(kItemShovel);
+        for (int press = 0; press < c.nextPresses; ++press) {
+            backend.TapKey(Code("Q"));
+            Step();
+        }
+        ASSERT_EQ(Stack(0).GetSelectedIndex(), c.nextPresses);
+        backend.TapKey(Code("CTRL"));
+        Step();
+        std::vector<int> held;
+        for (int i = 0; i < Stack(0).GetItemCount(); ++i) held.push_back(Stack(0).GetItemAt(i));
+        EXPECT_EQ(held, c.left);
+        EXPECT_EQ(Hero(0).OwnStatusKind(), kStatusNone);
+    }
+}
+
 TEST_F(ManualLogicTest, MouseButtonsAndJoysticksGoThroughTheMapping) {
     // Player 2's keyboard defaults use the item with the left mouse button.
     ManualLogic* second = stage->AddCog(std::make_unique<ManualLogic>());
