@@ -67,6 +67,18 @@ class SavedDataTest : public ::testing::Test {
         player1Data = std::make_unique<PlayerData>();
         player2Data = std::make_unique<PlayerData>();
     }
+    // A run over the state file at `state`: the read, the first stage
+    // creation's store and the end's. The game's own lines stay in
+    // problemLines; what the stores said on stderr is returned.
+    std::string RunQuietlyOn(const std::string& state) {
+        backend.printLog = false;
+        backend.SetStatePath(state);
+        testing::internal::CaptureStderr();
+        ReadSaveData();
+        WriteSaveData();
+        WriteSaveData();
+        return testing::internal::GetCapturedStderr();
+    }
     void ExpectDefaults() {
         EXPECT_FALSE(globalOptions->showMiniMap);
         for (int uses : playerStats->itemUses) EXPECT_EQ(uses, 0);
@@ -508,14 +520,8 @@ TEST_F(SavedDataTest, ALoopOfLinksIsSaidInOneLineAndMovesNothing) {
     const std::string state = dir.path + "/quarn/state.txt";
     fs::create_symlink("../quarn/other.txt", state);
     fs::create_symlink("../quarn/state.txt", dir.path + "/quarn/other.txt");
-    backend.printLog = false;  // stderr then holds only what the stores say
-    backend.SetStatePath(state);
-    testing::internal::CaptureStderr();
-    ReadSaveData();
+    const std::string err = RunQuietlyOn(state);
     ExpectDefaults();
-    WriteSaveData();
-    WriteSaveData();
-    const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(backend.problemLines.size(), 1u);
     EXPECT_EQ(backend.problemLines[0],
               "quarn: the saved state " + state +
@@ -536,14 +542,8 @@ TEST_F(SavedDataTest, ASecondGameOnAnUnusableStateSaysSoInOneLineAndChangesNothi
     const std::string state = dir.path + "/state.txt";
     FirstGame firstGame(state, "!!!! not base64");
     ASSERT_TRUE(firstGame.Stored());
-    backend.printLog = false;  // stderr then holds only what the stores say
-    backend.SetStatePath(state);
-    testing::internal::CaptureStderr();
-    ReadSaveData();
+    EXPECT_EQ(RunQuietlyOn(state), "");
     ExpectDefaults();
-    WriteSaveData();
-    WriteSaveData();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(backend.problemLines.size(), 1u);
     EXPECT_EQ(backend.problemLines[0],
               "quarn: the saved state " + state +
