@@ -2,6 +2,7 @@
 
 #include "framework/app/events.h"
 #include "framework/app/random.h"
+#include "framework/app/screen.h"
 #include "framework/display/packed_image.h"
 #include "framework/display/texture_registry.h"
 #include "framework/display/tile_set.h"
@@ -146,7 +147,13 @@ void MatchFixture::Wander(int index) {
 }
 
 void MatchFixture::Render() {
+    // Clipped to the whole screen and unclipped after, as a frame of the game:
+    // the window's drawing ends by clipping to the screen rectangle, which an
+    // unset rectangle would leave empty for the next frame.
+    SetScreenRect(0, 0, static_cast<float>(ScreenWidth()), static_cast<float>(ScreenHeight()));
+    SetClipping();
     stage->Render();
+    ClearClipping();
 }
 
 void MatchFixture::PutOnTile(int index, int tx, int ty) {

@@ -14,12 +14,12 @@
 
 #include "framework/app/game.h"
 #include "framework/collision/basic_box_engine.h"
+#include "game/data/player_data.h"
 #include "game/match/character.h"
 #include "game/match/item_manager.h"
 #include "game/match/item_stack.h"
 #include "game/match/match_effects.h"
 #include "game/match/player_stage_data.h"
-#include "game/data/player_data.h"
 #include "game/maze/game_maze.h"
 #include "platform/headless/headless_backend.h"
 
@@ -65,7 +65,7 @@ class MatchFixture {
     // Steers a character like a restless player: at every crossing it may
     // turn, and at a dead end it turns back. Call before each Tick.
     void Wander(int index);
-    // Draws the whole tree once through the main camera.
+    // Draws the whole tree through the main camera, as one frame of the game.
     void Render();
 
     // Player 1 (index 0) or player 2 (index 1).

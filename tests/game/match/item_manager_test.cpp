@@ -333,14 +333,29 @@ TEST_F(ItemManagerTest, TakenWhenTheOverlapReachesHalfTheItemOnXOrOnY) {
     }
 }
 
-// The collect animation lasts 4000 ms: 250 match ticks from the pick-up.
+// The collect animation lasts 4000 ms: 250 match ticks from the pick-up. A
+// taken treasure is no longer present, so it never blinks: it is drawn in
+// every frame until it goes.
 TEST_F(ItemManagerTest, ATakenTreasureGoesAfter4000ms) {
     Stand(22, 21);
     Item* treasure = Spawn(kItemTreasure, tx, ty);
+    const ImageHandle itemsImage = itemManager->itemsTexture->image;
+    auto treasureDraws = [&] {
+        backend.ClearCalls();
+        Render();
+        int count = 0;
+        for (const DrawCall& c : backend.Calls()) count += c.image == itemsImage;
+        return count;
+    };
+    ASSERT_EQ(treasureDraws(), 1);
     Tick();
     ASSERT_EQ(p1().treasures, 1);
     EXPECT_EQ(treasure->timer, 4000 - 16);
-    Ticks(248);
+    for (int tick = 1; tick <= 248; ++tick) {
+        EXPECT_EQ(treasureDraws(), 1) << "after " << tick * 16 << " ms of the animation";
+        Tick();
+    }
+    EXPECT_EQ(treasureDraws(), 1) << "after 3984 ms of the animation";
     ASSERT_EQ(itemManager->items.size(), 1u) << "still there after 3984 ms";
     EXPECT_EQ(treasure->sprite->SequenceName(), "collect");
     EXPECT_NE(treasure->sprite->parent, nullptr);

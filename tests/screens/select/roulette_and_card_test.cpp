@@ -240,3 +240,36 @@ TEST_F(SelectWidgetTest, ProfileCardFieldsShowTheProfileOrQuestionMarks) {
         EXPECT_EQ(field(name), "???????????") << name;
     card.Free();
 }
+
+// Each field's text is drawn in yellow, whatever its number of lines; the
+// other fields are emptied so every glyph of the record belongs to it.
+TEST_F(SelectWidgetTest, EachProfileCardFieldIsDrawnInYellow) {
+    ProfileCard card;
+    card.New(&engine, "P1_CARD", -1);
+    card.SlideIn();
+    Run(card, 320);
+    const char* const fields[] = {"CHAR_NAME", "CHAR_NICKNAMES", "CHAR_JOB", "CHAR_BIO"};
+    for (const char* shown : fields) {
+        SCOPED_TRACE(shown);
+        card.ShowProfile(GetCharProfile(1));
+        for (const char* other : fields)
+            if (other != shown)
+                dynamic_cast<Label*>(card.content->GetChildByName(other))->SetText("");
+        backend.ClearCalls();
+        PushTransform();
+        TranslateTransform(640, 360);
+        card.Render();
+        PopTransform();
+        int glyphs = 0;
+        for (const DrawCall& c : backend.Calls()) {
+            if (c.op != DrawOp::ImageRegionTransformed || c.image != upheavalFont->pages[0]->image)
+                continue;
+            ++glyphs;
+            EXPECT_EQ(c.r, 255);
+            EXPECT_EQ(c.g, 220);
+            EXPECT_EQ(c.b, 0);
+        }
+        EXPECT_GT(glyphs, 0);
+    }
+    card.Free();
+}

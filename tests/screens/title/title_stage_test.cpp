@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/display/static_image.h"
 #include "framework/particle/particle_emitter.h"
 #include "framework/xml/base64.h"
 #include "game/data/saved_data.h"
@@ -367,3 +368,50 @@ INSTANTIATE_TEST_SUITE_P(
                                {0, 0, 0, 2, 0, 0, 0, 2}},
                       FireCase{"ALongTickCarriesNothingOver", {70, 40, 10}, {2, 0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One flame followed through its life on screen: it rises at 140 px/s from
+// 60 px above the logo's centre. The drawing is matched to the flame by its
+// side of the logo and its tint, which changes with its age; its height is
+// read against the logo's own drawing, so the logo's bobbing cancels out.
+TEST_F(TitleTest, AFlameRisesOnScreenThroughItsLife) {
+    ParticleEmitter* emitter = Title()->particleEngine->GetEmitter("fireEmitter");
+    ASSERT_NE(emitter, nullptr);
+    GDO* logo = Title()->logoGroup->GetChildByName("LOGO");
+    ASSERT_NE(logo, nullptr);
+    const ImageHandle logoImage = dynamic_cast<StaticImage*>(logo)->texture->image;
+    Particle* flame = nullptr;
+    for (int i = 0; i < 8 && !flame; ++i) {
+        backend.Step(kTickMs);
+        for (const auto& particle : emitter->particles)
+            if (particle->active && particle->elapsed == 0 && particle->object->position.x > 0)
+                flame = particle.get();
+    }
+    ASSERT_NE(flame, nullptr);
+    const ImageHandle fireImage = dynamic_cast<StaticImage*>(flame->object)->texture->image;
+
+    int drawnFrames = 0;
+    for (int frame = 1; flame->active; ++frame) {
+        SCOPED_TRACE(frame);
+        backend.ClearCalls();
+        backend.Step(kTickMs);
+        if (!flame->active) break;
+        const DrawCall* logoDraw = nullptr;
+        for (const DrawCall& c : backend.Calls())
+            if (c.image == logoImage) logoDraw = &c;
+        ASSERT_NE(logoDraw, nullptr);
+        const RGB& tint = flame->object->tint;
+        std::vector<const DrawCall*> flameDraws;
+        for (const DrawCall& c : backend.Calls()) {
+            if (c.image == fireImage && c.matrix.tx > logoDraw->matrix.tx && c.r == tint.r &&
+                c.g == tint.g && c.b == tint.b)
+                flameDraws.push_back(&c);
+        }
+        ASSERT_EQ(flameDraws.size(), 1u);
+        // Logo coordinates: the logo is neither turned nor scaled, only the screen is.
+        const float y = (flameDraws[0]->matrix.ty - logoDraw->matrix.ty) / logoDraw->matrix.jy;
+        EXPECT_NEAR(y, -60.0f - 140.0f * static_cast<float>(frame * kTickMs) / 1000.0f, 0.01f);
+        ++drawnFrames;
+    }
+    // 400 ms of life: drawn after each of its first 24 updates, gone at the 25th.
+    EXPECT_EQ(drawnFrames, 24);
+}
