@@ -158,6 +158,13 @@ std::string LinkProblem(int error) {
     return std::string("following its links: ") + std::strerror(error);
 }
 
+// The lock file of the state at `state`: beside the file the stores write, or
+// beside the state itself when its links cannot be followed.
+std::string LockOf(const std::string& state, const FinalTarget& at, bool forMessages) {
+    if (at.error != 0) return WithExtension(state, ".lock");
+    return WithExtension(forMessages ? at.shown : at.path, ".lock");
+}
+
 // The state as messages name it: its path, and the target a link leads to.
 std::string Shown(const std::string& path, const FinalTarget& at) {
     return at.viaLink ? path + " (a link to " + at.shown + ")" : path;
@@ -225,8 +232,7 @@ std::string StateFile::BackupPath() const {
 }
 
 std::string StateFile::LockPath() const {
-    const FinalTarget at = FollowLinks(path_);
-    return WithExtension(at.error == 0 ? at.shown : path_, ".lock");
+    return LockOf(path_, FollowLinks(path_), true);
 }
 
 void StateFile::TakeLock() const {
@@ -237,7 +243,7 @@ void StateFile::TakeLock() const {
     // Beside the file the stores write, where a game that can store can always
     // make it, and which every data folder linked to that file shares.
     const FinalTarget at = FollowLinks(path_);
-    const std::string lock = WithExtension(at.error == 0 ? at.path : path_, ".lock");
+    const std::string lock = LockOf(path_, at, false);
     // Read-only and non-blocking: a lock takes no write permission, and a FIFO
     // put at its place cannot hang the game.
     constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK;
@@ -260,7 +266,7 @@ void StateFile::TakeLock() const {
     std::fprintf(stderr,
                  "quarn: could not take the lock %s of the saved state %s: %s; this game stores "
                  "without it, so a second game on the same state could undo what it stores\n",
-                 LockPath().c_str(), path_.c_str(), std::strerror(err));
+                 LockOf(path_, at, true).c_str(), path_.c_str(), std::strerror(err));
     std::fflush(stderr);
 }
 
@@ -336,7 +342,8 @@ StateBackup StateFile::SetAside() const {
     // A link stays, pointing where the next store puts the new state.
     const FinalTarget at = FollowLinks(path_);
     const std::string first = WithExtension(at.path, ".bad");
-    backup.where = WithExtension(at.shown, ".bad");
+    const std::string firstShown = WithExtension(at.shown, ".bad");
+    backup.where = firstShown;
     TakeLock();
     if (lock_ == Lock::Refused) {
         // The other game keeps the state; this one leaves it where it is. The
@@ -359,7 +366,7 @@ StateBackup StateFile::SetAside() const {
     }
     for (int number = 0; number <= kMaxStateBackupNumber; ++number) {
         const std::string suffix = number == 0 ? "" : "." + std::to_string(number);
-        backup.where = WithExtension(at.shown, ".bad") + suffix;
+        backup.where = firstShown + suffix;
         const int err = MoveWithoutReplacing(at.path, first + suffix);
         if (err == EEXIST) continue;  // an older state kept aside: never replaced
         if (err != 0) return fail(std::strerror(err));
@@ -369,7 +376,7 @@ StateBackup StateFile::SetAside() const {
         held_ = false;
         return backup;
     }
-    backup.where = WithExtension(at.shown, ".bad");
+    backup.where = firstShown;
     return fail("that name and the next " + std::to_string(kMaxStateBackupNumber) +
                 " numbered ones are taken");
 }

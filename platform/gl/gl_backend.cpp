@@ -70,24 +70,21 @@ void OnIconify(GLFWwindow* w, int iconified) {
 // in the middle of a frame; and whether its OnExit already ran.
 Application* runningApp = nullptr;
 bool runningAppExited = false;
-// Whether the stores of the latest OnExit all reached the state file (and at
-// least one ran).
-bool exitStored = false;
-bool exitStoreFailed = false;
-bool exiting = false;
+// Whether a store reached the state file, and whether one failed, since the
+// latest OnExit began: that exit stored the state when one did and none failed.
+bool storedSinceExit = false;
+bool storeFailedSinceExit = false;
 
 void ExitApplication(Application& app) {
     runningAppExited = true;
-    exitStored = exitStoreFailed = false;
-    exiting = true;
+    storedSinceExit = storeFailedSinceExit = false;
     app.OnExit();  // the game stores what must outlive it
-    exiting = false;
 }
 
 // A lost display ends the game at once, but its state is stored first, once.
 bool StoreOnLostConnection() {
     if (runningApp && !runningAppExited) ExitApplication(*runningApp);
-    return exitStored && !exitStoreFailed;
+    return storedSinceExit && !storeFailedSinceExit;
 }
 
 // Marks the application as running for as long as Run lasts.
@@ -472,7 +469,7 @@ void GlBackend::StoreStateText(const std::string& text) {
     if (!impl_->state)
         std::fprintf(stderr, "quarn: no folder for the saved state (%s)\n",
                      StateFile::MissingPathReason().c_str());
-    if (exiting) (stored ? exitStored : exitStoreFailed) = true;
+    (stored ? storedSinceExit : storeFailedSinceExit) = true;
 }
 
 StateBackup GlBackend::KeepStateBackup() {
